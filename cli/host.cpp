@@ -1,0 +1,221 @@
+#include "host.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <system_error>
+
+#include "ravok.h"
+#include "ravok_core.h"
+
+namespace ravok::host {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kUsage =
+    "Usage:\n"
+    "  ravok run [--decimal-comma] INPUT [--report FILE] [--plot FILE] [--messages FILE]\n"
+    "      Analyse the pile described by the input data file INPUT. The output\n"
+    "      report, plot output file and runtime message file are written beside\n"
+    "      INPUT as STEM.out, STEM.plt and STEM.msg unless named otherwise.\n"
+    "      --decimal-comma writes the report and the message file with decimal\n"
+    "      commas (the plot file always uses points).\n"
+    "  ravok rgo [MODE]\n"
+    "      Run as the interactive host does: the four file names are read from\n"
+    "      NAMES.DAT in the current directory; MODE 2 selects decimal commas.\n"
+    "  ravok --help      Show this text.\n"
+    "  ravok --version   Show the engine version.\n"
+    "\n"
+    "Exit codes: 0 normal end (warnings included), 1 load cases without solution,\n"
+    "2 input error, 3 runtime or internal error, 64 usage error.\n"
+    "The last line printed is \"status N\", N being the run status code.\n";
+
+int Usage_Error(const std::string& message) {
+  std::cerr << "ravok: " << message << "\n\n" << kUsage;
+  return kExitUsage;
+}
+
+bool Same_Path(const fs::path& a, const fs::path& b) {
+  std::error_code error;
+  if (fs::weakly_canonical(a, error) == fs::weakly_canonical(b, error)) return true;
+  return fs::equivalent(a, b, error) && !error;
+}
+
+std::vector<std::string> Split_Fields(const std::string& text) {
+  std::istringstream stream(text);
+  std::vector<std::string> fields;
+  std::string field;
+  while (stream >> field) fields.push_back(field);
+  return fields;
+}
+
+// One line per completed load case, read back from the plot output file:
+// pile-head deflection and maximum moment (Line 13 records).
+void Print_Load_Case_Lines(const std::string& plot_path) {
+  std::ifstream plot(plot_path);
+  if (!plot) return;
+  std::string line;
+  int iunits = 1;
+  bool first = true;
+  int completed = 0;
+  while (std::getline(plot, line)) {
+    if (first) {
+      const auto fields = Split_Fields(line);
+      if (fields.size() >= 2) iunits = std::atoi(fields[1].c_str());
+      first = false;
+      continue;
+    }
+    if (line.size() <= 104 || line.compare(104, 8, "Line 13:") != 0) continue;
+    const auto fields = Split_Fields(line.substr(0, 104));
+    if (fields.size() < 3) continue;
+    ++completed;
+    const double deflection = std::strtod(fields[1].c_str(), nullptr);
+    const double moment = std::strtod(fields[2].c_str(), nullptr);
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "  completed load case %d: pile-head deflection %.6g %s, maximum moment %.6g %s",
+                  completed, deflection, iunits == 1 ? "in" : "m", moment,
+                  iunits == 1 ? "in-lb" : "kN-m");
+    std::cout << text << "\n";
+  }
+}
+
+int Run_Command(const std::vector<std::string>& arguments) {
+  bool decimal_comma = false;
+  std::string input, report, plot, messages;
+  for (std::size_t i = 1; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    auto value = [&](std::string& target) {
+      if (i + 1 >= arguments.size()) return false;
+      target = arguments[++i];
+      return !target.empty();
+    };
+    if (argument == "--decimal-comma") {
+      decimal_comma = true;
+    } else if (argument == "--report") {
+      if (!value(report)) return Usage_Error("--report needs a file name");
+    } else if (argument == "--plot") {
+      if (!value(plot)) return Usage_Error("--plot needs a file name");
+    } else if (argument == "--messages") {
+      if (!value(messages)) return Usage_Error("--messages needs a file name");
+    } else if (!argument.empty() && argument[0] == '-') {
+      return Usage_Error("unknown option " + argument);
+    } else if (input.empty()) {
+      input = argument;
+    } else {
+      return Usage_Error("only one input data file can be analysed per run");
+    }
+  }
+  if (input.empty()) return Usage_Error("name the input data file to analyse");
+
+  const fs::path input_path(input);
+  fs::path stem = input_path;
+  stem.replace_extension();
+  if (report.empty()) report = stem.string() + ".out";
+  if (plot.empty()) plot = stem.string() + ".plt";
+  if (messages.empty()) messages = stem.string() + ".msg";
+
+  const std::string* outputs[] = {&report, &plot, &messages};
+  const char* what[] = {"output report", "plot output file", "runtime message file"};
+  for (int i = 0; i < 3; ++i) {
+    if (Same_Path(*outputs[i], input_path)) {
+      return Usage_Error(std::string("the ") + what[i] + " would replace the input data file " +
+                         input);
+    }
+    for (int j = 0; j < i; ++j) {
+      if (Same_Path(*outputs[i], *outputs[j])) {
+        return Usage_Error(std::string("the ") + what[i] + " and the " + what[j] +
+                           " would be the same file " + *outputs[i]);
+      }
+    }
+  }
+
+  RunEnvironment environment;
+  environment.working_directory = Current_Directory();
+  const int status =
+      Run_Analysis({input, report, plot, messages}, decimal_comma ? 2 : 1, environment);
+  std::cout << "Input data file:      " << input << "\n"
+            << "Output report file:   " << report << "\n"
+            << "Plot output file:     " << plot << "\n"
+            << "Runtime message file: " << messages << "\n"
+            << Describe_Status(status) << "\n";
+  Print_Load_Case_Lines(plot);
+  std::cout << "status " << status << std::endl;
+  return Exit_Code_For_Status(status);
+}
+
+int Rgo_Command(const std::vector<std::string>& arguments) {
+  int mode = 1;
+  if (arguments.size() > 2) return Usage_Error("rgo takes at most one MODE");
+  if (arguments.size() == 2) {
+    char* end = nullptr;
+    const long value = std::strtol(arguments[1].c_str(), &end, 10);
+    if (end == arguments[1].c_str() || *end != '\0') {
+      return Usage_Error("MODE must be a whole number (2 selects decimal commas)");
+    }
+    mode = static_cast<int>(value);
+  }
+  const int status = RGO(RAVOK_INTERFACE_VERSION, mode);
+  std::cout << Describe_Status(status) << "\n";
+  std::cout << "status " << status << std::endl;
+  return Exit_Code_For_Status(status);
+}
+
+}  // namespace
+
+std::string Describe_Status(int status) {
+  if (status == 0) return "The analysis ended normally.";
+  if (status == 99) return "The engine was called with an interface version it does not support.";
+  if (status == -300) {
+    return "The analysis ended normally with two or more kinds of warnings; see the summary of "
+           "warning messages in the report.";
+  }
+  if (status == -500) {
+    return "The analysis ended, but one or more load cases have no converged solution; see the "
+           "report.";
+  }
+  if (status < 0) {
+    return "The analysis ended normally with warning " + std::to_string(-status) +
+           "; see the summary of warning messages in the report.";
+  }
+  if (status >= 101 && status <= 199) {
+    return "The analysis stopped on Input Data Error " + std::to_string(status - 100) +
+           "; the report and the runtime message file explain it.";
+  }
+  if (status >= 201 && status <= 299) {
+    return "The analysis stopped on Runtime Error " + std::to_string(status - 200) +
+           "; the report and the runtime message file explain it.";
+  }
+  if (status == 999) return "The analysis stopped on an internal error of a soil-property lookup.";
+  return "The analysis ended with the unknown status " + std::to_string(status) + ".";
+}
+
+int Exit_Code_For_Status(int status) {
+  if (status <= 0 && status != -500) return kExitOk;
+  if (status == -500) return kExitNoSolution;
+  if (status >= 101 && status <= 199) return kExitInputError;
+  return kExitRuntimeError;
+}
+
+int Main(const std::vector<std::string>& arguments) {
+  if (arguments.empty()) return Usage_Error("name a command");
+  const std::string& command = arguments[0];
+  if (command == "--help" || command == "-h" || command == "help") {
+    std::cout << kUsage;
+    return kExitOk;
+  }
+  if (command == "--version") {
+    std::cout << "ravok " << Build_Version_String() << "\n";
+    return kExitOk;
+  }
+  if (command == "run") return Run_Command(arguments);
+  if (command == "rgo") return Rgo_Command(arguments);
+  return Usage_Error("unknown command " + command);
+}
+
+}  // namespace ravok::host

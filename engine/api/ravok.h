@@ -1,0 +1,52 @@
+/*
+ * Ravok: lateral-load analysis of a single pile or drilled shaft by the p-y
+ * method.
+ *
+ * The engine has one entry point. The host writes two files into the working
+ * directory and calls RGO:
+ *
+ *   NAMES.DAT        four lines naming, in order, the input data file, the
+ *                    output report file, the plot output file and the runtime
+ *                    message file (each line read up to 256 characters,
+ *                    trailing blanks ignored; relative names are relative to
+ *                    the working directory).
+ *   input data file  the problem: format tag "RAVOKP10" on its first line,
+ *                    keyword sections, ended by the line "END".
+ *
+ * One call is one complete run on the caller's thread; it reads the input,
+ * writes the three output files (report, plot records, runtime messages)
+ * and returns a status code:
+ *
+ *      0       normal end: no error, no warning, every load case converged
+ *     99       `version` was not 10005; nothing was read or written
+ *   100 + N    Input Data Error N (1 to 99)
+ *   200 + N    Runtime Error N (1 to 99)
+ *    999       internal error of a soil-property lookup
+ *     -N       no error, all load cases converged, one warning number N
+ *   -300       no error, all load cases converged, two or more warning numbers
+ *   -500       no error, one or more load cases without a converged solution
+ *
+ * `mode` 2 writes the report and the runtime message file with a decimal
+ * comma; any other value uses the decimal point. The plot file always uses
+ * the point.
+ *
+ * Errors found before the report and the message file are open (NAMES.DAT
+ * missing or corrupted, a blank or clashing file name, an output file that
+ * cannot be created) are written to the standard error stream.
+ */
+#ifndef RAVOK_H
+#define RAVOK_H
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#define RAVOK_INTERFACE_VERSION 10005
+
+__attribute__((visibility("default"))) int RGO(int version, int mode);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* RAVOK_H */

@@ -1,0 +1,22 @@
+// The engine's core run, for hosts and tests that name the four files
+// directly and may fix the clock, the working directory and the version
+// string. RGO reads NAMES.DAT and calls this.
+#pragma once
+
+#include "run/run_environment.h"
+#include "run/run_state.h"
+
+namespace ravok {
+
+inline constexpr int kInterfaceVersion = 10005;
+
+// Runs one complete analysis. `mode` 2 selects the decimal comma. Returns
+// the run status code. Never throws; writes nothing outside the four files
+// and, for errors raised before they are open, the standard error stream.
+int Run_Analysis(const RunFileNames& names, int mode, const RunEnvironment& environment);
+
+// Reads NAMES.DAT in `directory`. Returns 0 with the four names, or the run
+// status of Runtime Error 2 to 6 after writing its text to standard error.
+int Read_Names_File(const std::string& directory, RunFileNames& names);
+
+}  // namespace ravok

@@ -1,0 +1,384 @@
+// The run sequence: one call, one complete run. Every step is followed by a
+// test of the run status; an error sends the run straight to the end-of-run
+// step, which always writes the final status lines, closes the files and
+// returns the status code.
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include "analysis/optional_analyses.h"
+#include "input/input_reader.h"
+#include "model/node_table.h"
+#include "pycurves/py_framework.h"
+#include "ravok_core.h"
+#include "report/input_echo.h"
+#include "report/number_format.h"
+#include "report/plot_file.h"
+#include "report/report_writer.h"
+#include "report/results.h"
+#include "run/load_case.h"
+#include "run/messages.h"
+#include "run/units.h"
+#include "section/bending_driver.h"
+
+namespace ravok {
+
+namespace {
+
+constexpr const char* kFormatTag = "RAVOKP10";
+
+constexpr const char* kFileDescriptions[] = {"the input data file", "the output report file",
+                                             "the plot output file", "the runtime message file"};
+
+std::string Trim_Trailing_Blanks(std::string text) {
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) {
+    text.pop_back();
+  }
+  return text;
+}
+
+// Blocks raised before the report and the message file are open go to the
+// standard error stream: two blank lines, the heading, a blank line, text.
+void Write_Early_Block(int runtime_error, std::initializer_list<std::string_view> lines) {
+  std::fprintf(stderr, "\n\n**** Runtime Error No. %d ****\n\n", runtime_error);
+  for (std::string_view line : lines) {
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+  }
+}
+
+void Begin_Run(RunState& state, int mode, const RunEnvironment& environment) {
+  state.environment = environment;
+  state.start_seconds = Wall_Seconds(environment);
+  state.decimal_comma = mode == 2;
+  state.version_string =
+      environment.version_string.empty() ? Build_Version_String() : environment.version_string;
+  state.working_directory =
+      environment.working_directory.empty() ? Current_Directory() : environment.working_directory;
+  state.soil_type_codes = {"SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW",  "StfClyAK",
+                           "Sand",     "API Sand", "Liq Sand", "HyLiqSnd",  "WeakRock",
+                           "Vuggy LS", "Piedmont", "MassRock", "KS Loess",  "Cem Silt",
+                           "Elast SG", "User p-y", "Frz Soil", "Undefined", "Undefined"};
+}
+
+// Runtime Error 17 for the first blank name, in the order input, report,
+// plot, message file.
+bool Check_Names_Not_Blank(RunState& state) {
+  constexpr const char* kTexts[] = {
+      "Input data filename information corrupted. No analysis was performed.",
+      "Output filename information is corrupted. No analysis was performed.",
+      "Plot output filename information is corrupted. No analysis was performed.",
+      "Run message filename information is corrupted. No analysis performed."};
+  const std::string* names[] = {&state.names.input, &state.names.report, &state.names.plot,
+                                &state.names.messages};
+  for (int i = 0; i < 4; ++i) {
+    if (names[i]->find_first_not_of(" \t") == std::string::npos) {
+      Write_Early_Block(17, {kTexts[i]});
+      state.i_Error_Code = 217;
+      return false;
+    }
+  }
+  return true;
+}
+
+bool Same_File(const std::string& a, const std::string& b) {
+  namespace fs = std::filesystem;
+  if (fs::path(a).lexically_normal() == fs::path(b).lexically_normal()) return true;
+  std::error_code error;
+  return fs::equivalent(a, b, error) && !error;
+}
+
+// Runtime Error 8: an output file that would replace the input data file or
+// another output file. Checked before anything is opened, so that the input
+// is never truncated.
+bool Check_Names_Distinct(RunState& state) {
+  const std::string paths[] = {Resolve_Path(state.working_directory, state.names.input),
+                               Resolve_Path(state.working_directory, state.names.report),
+                               Resolve_Path(state.working_directory, state.names.plot),
+                               Resolve_Path(state.working_directory, state.names.messages)};
+  for (int later = 1; later < 4; ++later) {
+    for (int earlier = 0; earlier < later; ++earlier) {
+      if (!Same_File(paths[later], paths[earlier])) continue;
+      std::string problem = "Problem:  The name of ";
+      problem += kFileDescriptions[later];
+      problem += " is the same as the name of ";
+      problem += kFileDescriptions[earlier];
+      problem += ".";
+      Write_Early_Block(8, {problem, "          File name: " + paths[later],
+                            "Solution: Give each of the four files of the run its own name. "
+                            "No analysis was performed."});
+      state.i_Error_Code = 208;
+      return false;
+    }
+  }
+  return true;
+}
+
+// Opens the three output files, then reads the input data file whole.
+bool Open_Files(RunState& state, std::string& contents) {
+  const std::string& directory = state.working_directory;
+  OutputFile* outputs[] = {&state.report, &state.plot, &state.messages};
+  const std::string* names[] = {&state.names.report, &state.names.plot, &state.names.messages};
+  const bool comma[] = {state.decimal_comma, false, state.decimal_comma};
+  for (int i = 0; i < 3; ++i) {
+    const std::string path = Resolve_Path(directory, *names[i]);
+    if (!Open_Output(*outputs[i], path, comma[i])) {
+      std::string problem = "Problem:  ";
+      problem += kFileDescriptions[i + 1];
+      problem += " cannot be created.";
+      Write_Early_Block(7, {problem, "          File name: " + path,
+                            "Solution: Check that the folder exists and that the file may be "
+                            "written. No analysis was performed."});
+      state.i_Error_Code = 207;
+      return false;
+    }
+  }
+
+  const std::string input_path = Resolve_Path(directory, state.names.input);
+  std::FILE* input = std::fopen(input_path.c_str(), "rb");
+  if (input == nullptr) {
+    Write_Lines_To_Both(
+        state,
+        {"", "", "**** Runtime Error No. 1 ****", "",
+         "Problem:  The input data file cannot be opened.", "          File name: " + input_path,
+         "Solution: Check that the file exists and that it may be read.", ""});
+    Stop_With_Runtime_Error(state, 1);
+    return false;
+  }
+  char buffer[65536];
+  std::size_t count = 0;
+  while ((count = std::fread(buffer, 1, sizeof buffer, input)) > 0) contents.append(buffer, count);
+  std::fclose(input);
+  return true;
+}
+
+// The first item of the first line, up to 8 characters: it ends at the first
+// blank or comma.
+std::string First_Item(const InputText& input) {
+  if (input.lines.empty()) return "";
+  const std::string& line = input.lines.front();
+  const std::size_t start = line.find_first_not_of(" \t");
+  if (start == std::string::npos) return "";
+  const std::size_t end = line.find_first_of(" \t,", start);
+  const std::string item = line.substr(start, end == std::string::npos ? end : end - start);
+  return item.substr(0, 8);
+}
+
+void Compute_All_Sections(RunState& state, const char* start_text, const char* end_text) {
+  const int sections = state.model.nSections;
+  for (int n = 1; n <= sections; ++n) {
+    Put_Line(state.messages, start_text + std::to_string(n));
+    Put_Line(state.report, "Pile Section No. " + std::to_string(n) + ":");
+    Put_Line(state.report, std::string(19, '-'));
+    Compute_Bending_Properties(state, n);
+    RAVOK_RETURN_IF_FAILED(state);
+    Put_Line(state.messages, end_text + std::to_string(n));
+  }
+}
+
+void Write_Bending_Heading(RunState& state, const char* thrust_source) {
+  Write_Heading(state.report,
+                "Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness");
+  Put_Line(state.report, thrust_source);
+  Put_Line(state.report,
+           "Number of Pile Sections Analyzed = " + std::to_string(state.model.nSections));
+}
+
+void Record_Bending_End(RunState& state) {
+  state.bending_end_seconds = Wall_Seconds(state.environment);
+  state.bending_end_recorded = true;
+}
+
+// Steps 3 to 19 of the run; returns as soon as the run has failed.
+void Run_Steps(RunState& state) {
+  if (!Check_Names_Not_Blank(state) || !Check_Names_Distinct(state)) return;
+  std::string contents;
+  if (!Open_Files(state, contents)) return;
+
+  if (contents.empty()) {
+    Stop_With_Error(state, "INP00025", 125);
+    return;
+  }
+  Load_Input_Text(state.input, contents);
+  state.input.next = 1;  // the reader starts after the format tag
+  if (First_Item(state.input) != kFormatTag) {
+    // A file without the tag is not an input data file of this engine.
+    Stop_With_Unrecognized_Line(state, Keyword_Form(state.input.lines.front()));
+    return;
+  }
+  Read_Input_Data(state);
+  RAVOK_RETURN_IF_FAILED(state);
+
+  Put_Line(state.messages, "Reading of input data completed");
+  Set_Unit_Labels(state);
+  Rewind_Output(state.report);
+  Write_Plot_Line1(state);
+
+  Write_Input_Echo(state);
+  RAVOK_RETURN_IF_FAILED(state);
+  Convert_To_Internal_Units(state);
+  RAVOK_RETURN_IF_FAILED(state);
+
+  const Options& options = state.model.options;
+  if (options.i_Analysis_Type == 2) {
+    Write_Plot_Line2(state);
+    if (state.model.nSections > 0) {
+      Write_Bending_Heading(state, "Axial thrust force values were determined from input values");
+    }
+    Compute_All_Sections(state, "Start computing nonlinear bending stiffness of EI only section ",
+                         "Completed computing nonlinear bending stiffness of EI only section ");
+    RAVOK_RETURN_IF_FAILED(state);
+    Record_Bending_End(state);
+    return;
+  }
+
+  Write_Plot_Line2(state);
+  Build_Node_Table(state);
+  RAVOK_RETURN_IF_FAILED(state);
+  if (options.i_Analysis_Type == 3) {
+    Write_Bending_Heading(
+        state, options.b_ComputeInteraction
+                   ? "Axial thrust force values were determined from input values"
+               : options.b_UseLRFD
+                   ? "Axial thrust force values were determined from LRFD load combinations"
+                   : "Axial thrust force values were determined from pile-head loading conditions");
+    Compute_All_Sections(state, "Starting computation of nonlinear bending stiffness for section ",
+                         "Completed computation of nonlinear bending stiffness for section ");
+    RAVOK_RETURN_IF_FAILED(state);
+    Record_Bending_End(state);
+  }
+
+  Compute_Equivalent_Depths(state);
+  RAVOK_RETURN_IF_FAILED(state);
+  if (options.b_PrintPYCurves) {
+    Print_PY_Curves_At_Depths(state);
+    RAVOK_RETURN_IF_FAILED(state);
+  } else {
+    Write_Plot_Line6_None(state);
+  }
+
+  state.load_case_count = state.model.nLoadCases;
+  for (int load_case = 1; load_case <= state.load_case_count; ++load_case) {
+    Analyze_Load_Case(state, load_case);
+    RAVOK_RETURN_IF_FAILED(state);
+  }
+
+  Write_Summary_Tables(state);
+  RAVOK_RETURN_IF_FAILED(state);
+  Put_Line(state.messages, "Completed Analysis of All Pile Loading Cases");
+
+  if (options.ib_ComputeKmatrix_1T0F) {
+    Put_Line(state.messages, "Computing pile-head stiffness matrix components");
+    Compute_Stiffness_Matrix(state);
+    RAVOK_RETURN_IF_FAILED(state);
+  }
+  if (options.b_ComputePushover) {
+    Compute_Pushover(state);
+    RAVOK_RETURN_IF_FAILED(state);
+  } else {
+    Write_Plot_Line16_None(state);
+  }
+  if (options.b_ComputeBuckling) {
+    Compute_Buckling(state);
+    RAVOK_RETURN_IF_FAILED(state);
+  } else {
+    Write_Plot_Line18_None(state);
+  }
+}
+
+// "= <seconds> seconds": F15.3 stripped of its blanks.
+std::string Seconds_Text(const RunState& state, double seconds) {
+  std::string text = Format_Fixed(seconds, 15, 3);
+  text.erase(0, text.find_first_not_of(' '));
+  if (state.decimal_comma) Use_Decimal_Comma(text);
+  return text + " seconds";
+}
+
+int End_Run(RunState& state) {
+  const int code = state.i_Error_Code;
+  if (code >= 101 && code <= 199) {
+    Write_Lines_To_Both(
+        state, {"The analysis ended due to input error No. " + std::to_string(code - 100) + "."});
+  } else if (code >= 201 && code <= 299) {
+    Write_Lines_To_Both(
+        state, {"The analysis ended due to runtime error No. " + std::to_string(code - 200) + "."});
+  }
+  if (state.warnings.any_warning) {
+    Write_Lines(state.messages, {"",
+                                 "The analysis ended with one or more warning messages. See the "
+                                 "output report file for more details.",
+                                 ""});
+    Summarize_Warnings(state);
+  }
+  if (code == 0) {
+    Write_Lines_To_Both(state, {state.converged_case_count == state.load_case_count
+                                    ? "The analysis ended normally."
+                                    : "The analysis ended with one or more load cases with no "
+                                      "solution."});
+  }
+  const double now = Wall_Seconds(state.environment);
+  const double bending_end =
+      state.bending_end_recorded ? state.bending_end_seconds : state.start_seconds;
+  Put_Line(state.messages, "Runtime in moment-curvature computations = " +
+                               Seconds_Text(state, bending_end - state.start_seconds));
+  Put_Line(state.messages, "Total runtime for analysis               = " +
+                               Seconds_Text(state, now - state.start_seconds));
+
+  Close_Output(state.report);
+  Close_Output(state.plot);
+  Close_Output(state.messages);
+
+  if (code > 0) return code;
+  if (state.converged_case_count != state.load_case_count) return -500;
+  if (state.warnings.numbers_reported == 1) return -state.warnings.single_number;
+  if (state.warnings.numbers_reported >= 2) return -300;
+  return 0;
+}
+
+}  // namespace
+
+int Run_Analysis(const RunFileNames& names, int mode, const RunEnvironment& environment) {
+  auto owned = std::make_unique<RunState>();
+  RunState& state = *owned;
+  Begin_Run(state, mode, environment);
+  state.names = {Trim_Trailing_Blanks(names.input), Trim_Trailing_Blanks(names.report),
+                 Trim_Trailing_Blanks(names.plot), Trim_Trailing_Blanks(names.messages)};
+  Run_Steps(state);
+  return End_Run(state);
+}
+
+int Read_Names_File(const std::string& directory, RunFileNames& names) {
+  const std::string path = Resolve_Path(directory, "NAMES.DAT");
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) {
+    Write_Early_Block(2, {"Contents of file NAMES.DAT is corrupted."});
+    return 202;
+  }
+  constexpr const char* kCorrupted[] = {"The name of the input data file is corrupted.",
+                                        "The name of the output report file is corrupted.",
+                                        "The name of the plot output file is corrupted.",
+                                        "Name of runtime message file is corrupted"};
+  std::string* targets[] = {&names.input, &names.report, &names.plot, &names.messages};
+  int status = 0;
+  for (int i = 0; i < 4 && status == 0; ++i) {
+    std::string line;
+    int c = 0;
+    bool any = false;
+    while ((c = std::fgetc(file)) != EOF) {
+      any = true;
+      if (c == '\n') break;
+      line += static_cast<char>(c);
+    }
+    if (!any) {
+      Write_Early_Block(i + 3, {kCorrupted[i]});
+      status = 200 + i + 3;
+      break;
+    }
+    *targets[i] = Trim_Trailing_Blanks(line.substr(0, kMaxLineLength));
+  }
+  std::fclose(file);
+  return status;
+}
+
+}  // namespace ravok

@@ -1,0 +1,91 @@
+#include "input/input_errors.h"
+
+#include <string>
+
+#include "report/number_format.h"
+#include "run/messages.h"
+#include "run/run_state.h"
+
+namespace ravok {
+
+namespace {
+
+// The last line the reader took, for the error block.
+std::string Last_Line_Echo(const RunState& state) {
+  const InputText& input = state.input;
+  if (input.next == 0 || input.next > input.lines.size()) return "";
+  return "          Line " + std::to_string(input.next) + ": " +
+         Keyword_Form(input.lines[input.next - 1]);
+}
+
+std::string Real_Text(const RunState& state, double value) {
+  std::string text = Format_Exp(value, 12, 4);
+  if (state.decimal_comma) Use_Decimal_Comma(text);
+  return text;
+}
+
+}  // namespace
+
+void Stop_With_Input_Problem(RunState& state, int error_number,
+                             std::initializer_list<std::string_view> problem,
+                             std::string_view solution) {
+  const std::string heading = "**** Input Data Error No. " + std::to_string(error_number) + " ****";
+  const std::string line_echo = Last_Line_Echo(state);
+  for (OutputFile* file : {&state.messages, &state.report}) {
+    Write_Lines(*file, {"", heading, ""});
+    bool first = true;
+    for (std::string_view text : problem) {
+      Put_Text(*file, first ? "Problem:  " : "          ");
+      Put_Line(*file, text);
+      first = false;
+    }
+    if (!line_echo.empty()) Put_Line(*file, line_echo);
+    Put_Text(*file, "Solution: ");
+    Put_Line(*file, solution);
+    Put_Blank_Lines(*file, 1);
+  }
+  Stop_With_Input_Error(state, error_number);
+}
+
+void Stop_With_Count_Error(RunState& state, std::string_view what, long long value, long long low,
+                           long long high) {
+  const std::string problem = "The " + std::string(what) + " is " + std::to_string(value) + ".";
+  const std::string range =
+      "The allowed range is " + std::to_string(low) + " to " + std::to_string(high) + ".";
+  Stop_With_Input_Problem(state, kInputErrorCount, {problem, range},
+                          "Correct the count in the input data file.");
+}
+
+void Stop_With_Code_Error(RunState& state, std::string_view what, long long value,
+                          std::string_view allowed) {
+  const std::string problem =
+      "The " + std::string(what) + " " + std::to_string(value) + " is not recognized.";
+  const std::string valid = "Valid codes: " + std::string(allowed) + ".";
+  Stop_With_Input_Problem(state, kInputErrorCode, {problem, valid},
+                          "Correct the code in the input data file.");
+}
+
+void Stop_With_Range_Error(RunState& state, std::string_view what, double value,
+                           std::string_view expected) {
+  const std::string problem =
+      "The " + std::string(what) + " =" + Real_Text(state, value) + " is not valid.";
+  const std::string valid = "It must be " + std::string(expected) + ".";
+  Stop_With_Input_Problem(state, kInputErrorRange, {problem, valid},
+                          "Correct the value in the input data file.");
+}
+
+void Stop_With_Curve_Error(RunState& state, std::string_view what, std::string_view problem) {
+  const std::string first = "The " + std::string(what) + " cannot be used:";
+  Stop_With_Input_Problem(state, kInputErrorCurve, {first, problem},
+                          "Correct the points of the curve in the input data file.");
+}
+
+void Stop_With_Unsupported_Kind(RunState& state, std::string_view what, long long kind) {
+  const std::string problem = "The " + std::string(what) + " " + std::to_string(kind) +
+                              " cannot be analysed by this engine.";
+  Stop_With_Input_Problem(state, kInputErrorUnsupportedKind,
+                          {problem, "No bending properties or pile response are defined for it."},
+                          "Model the section with another section type.");
+}
+
+}  // namespace ravok

@@ -1,0 +1,57 @@
+// Numbered input errors for input that the reader cannot accept: counts
+// beyond the capacities of the model, codes outside their tables, values
+// outside their valid range. Each block names what was being read, the value,
+// what was expected and the input line, then stops the run.
+//
+// Numbers (stable; listed in docs/input-errors.md):
+//   32  the input data file ends before "END"
+//   33  a value that cannot be read as the number or text expected
+//   34  the OPTIONS section leaves a required option unset or invalid
+//   90  a count outside its allowed range (capacity of the model)
+//   91  a code outside its table (section kind, shape, soil type, ...)
+//   92  a value outside its valid range (lengths, depths, dimensions)
+//   93  an input curve that cannot be used (too few points, not increasing)
+//   57  a section kind that this engine cannot analyse (micropile)
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+
+namespace ravok {
+
+struct RunState;
+
+inline constexpr int kInputErrorOptions = 34;
+inline constexpr int kInputErrorCount = 90;
+inline constexpr int kInputErrorCode = 91;
+inline constexpr int kInputErrorRange = 92;
+inline constexpr int kInputErrorCurve = 93;
+inline constexpr int kInputErrorUnsupportedKind = 57;
+
+// Error 90: `what` = "number of soil layers (SOIL LAYERS)"; the count read
+// and the allowed range low..high.
+void Stop_With_Count_Error(RunState& state, std::string_view what, long long value, long long low,
+                           long long high);
+
+// Error 91: a code outside its table; `allowed` says which codes are valid.
+void Stop_With_Code_Error(RunState& state, std::string_view what, long long value,
+                          std::string_view allowed);
+
+// Error 92: a value outside its valid range; `expected` says what is valid.
+void Stop_With_Range_Error(RunState& state, std::string_view what, double value,
+                           std::string_view expected);
+
+// Error 93: an input curve or table that cannot be used; `problem` says why.
+void Stop_With_Curve_Error(RunState& state, std::string_view what, std::string_view problem);
+
+// Error 57: a section kind that cannot be analysed.
+void Stop_With_Unsupported_Kind(RunState& state, std::string_view what, long long kind);
+
+// Writes a generic input error block: heading, the problem lines (first
+// prefixed "Problem:  ", the rest indented ten blanks), the input line last
+// read, the solution line; then stops the run with Input Data Error N.
+void Stop_With_Input_Problem(RunState& state, int error_number,
+                             std::initializer_list<std::string_view> problem,
+                             std::string_view solution);
+
+}  // namespace ravok

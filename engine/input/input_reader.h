@@ -1,0 +1,42 @@
+// The input data file reader: the keyword dispatcher and the readers of the
+// sections. Each section reader is called with the input positioned at the
+// line after its keyword, reads exactly its own lines and returns; on an
+// input error it writes the error block, stops the run and returns.
+#pragma once
+
+namespace ravok {
+
+struct RunState;
+
+// Reads from the line after the format tag up to "END".
+void Read_Input_Data(RunState& state);
+
+// "OPTIONS" up to "END OPTIONS".
+void Read_Options(RunState& state);
+
+// "SECTIONS": pile sections.
+void Read_Sections(RunState& state);
+
+// "SOIL LAYERS": soil layers and their property points.
+void Read_Soil_Layers(RunState& state);
+
+// Loading and control data.
+void Read_Axial_Thrust_Loads(RunState& state, bool with_selector);
+void Read_Tip_Shear(RunState& state);
+void Read_Batter_And_Slope(RunState& state);
+void Read_Group_Effect_Factors(RunState& state);
+void Read_Lrfd_Loads(RunState& state);
+void Read_Lrfd_Factors_And_Cases(RunState& state);
+void Read_Loading(RunState& state);
+void Read_Soil_Movements(RunState& state);
+void Read_Printed_PY_Depths(RunState& state);
+void Read_Foundation_Stiffness(RunState& state);
+void Read_Pushover_Data(RunState& state);
+void Read_Buckling_Data(RunState& state);
+
+// After "END": the axial thrusts of the moment-curvature tables, from the
+// LRFD combinations or the load cases (unless interaction diagrams were
+// requested, whose thrusts come from the input lists).
+void Build_Axial_Thrust_List(RunState& state);
+
+}  // namespace ravok

@@ -1,0 +1,236 @@
+#include "input/input_text.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+#include "input/input_errors.h"
+#include "model/limits.h"
+#include "run/messages.h"
+#include "run/run_state.h"
+
+namespace ravok {
+
+void Load_Input_Text(InputText& input, std::string_view contents) {
+  input = InputText{};
+  std::size_t start = 0;
+  while (start < contents.size()) {
+    std::size_t end = contents.find('\n', start);
+    if (end == std::string_view::npos) end = contents.size();
+    std::string_view line = contents.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    input.lines.emplace_back(line);
+    start = end + 1;
+  }
+}
+
+std::string Keyword_Form(std::string_view line) {
+  line = line.substr(0, kMaxLineLength);
+  while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+  return std::string(line);
+}
+
+bool Next_Line(InputText& input, std::string& line) {
+  if (input.next >= input.lines.size()) return false;
+  line = input.lines[input.next].substr(0, kMaxLineLength);
+  ++input.next;
+  return true;
+}
+
+bool Read_Whole_Line(RunState& state, std::string& line, std::string_view what) {
+  if (Next_Line(state.input, line)) return true;
+  Stop_With_End_Of_File(state, what);
+  return false;
+}
+
+namespace {
+
+// One value of a statement, with the line it came from.
+struct Token {
+  std::string text;
+  std::size_t line_index = 0;
+  bool is_null = false;  // an empty field between two commas
+};
+
+// Splits one line into tokens, appending to `tokens`.
+void Split_Line(const std::string& line, std::size_t line_index, std::vector<Token>& tokens) {
+  std::size_t i = 0;
+  const std::size_t n = line.size();
+  bool after_comma = false;  // the last separator seen was a comma
+  bool at_start = true;
+  auto is_blank = [](char c) { return c == ' ' || c == '\t'; };
+  while (i < n) {
+    while (i < n && is_blank(line[i])) ++i;
+    if (i >= n) break;
+    if (line[i] == ',') {
+      // A comma right after another comma (blanks between) or at the start
+      // of the line is an empty field.
+      if (after_comma || at_start) tokens.push_back({"", line_index, true});
+      after_comma = true;
+      at_start = false;
+      ++i;
+      continue;
+    }
+    Token token;
+    token.line_index = line_index;
+    if (line[i] == '\'' || line[i] == '"') {
+      const char quote = line[i++];
+      while (i < n) {
+        if (line[i] == quote) {
+          if (i + 1 < n && line[i + 1] == quote) {
+            token.text += quote;
+            i += 2;
+            continue;
+          }
+          ++i;
+          break;
+        }
+        token.text += line[i++];
+      }
+    } else {
+      while (i < n && !is_blank(line[i]) && line[i] != ',') token.text += line[i++];
+    }
+    tokens.push_back(token);
+    after_comma = false;
+    at_start = false;
+  }
+}
+
+// Fortran-style real: optional sign, digits with an optional point, an
+// optional exponent introduced by E or D (either case). No NaN or infinity.
+bool Parse_Real(const std::string& text, double& value) {
+  std::string normal = text;
+  std::size_t i = 0;
+  const std::size_t n = normal.size();
+  if (i < n && (normal[i] == '+' || normal[i] == '-')) ++i;
+  std::size_t digits = 0;
+  while (i < n && std::isdigit(static_cast<unsigned char>(normal[i]))) ++i, ++digits;
+  if (i < n && normal[i] == '.') {
+    ++i;
+    while (i < n && std::isdigit(static_cast<unsigned char>(normal[i]))) ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < n) {
+    const char e = normal[i];
+    if (e != 'E' && e != 'e' && e != 'D' && e != 'd') return false;
+    normal[i] = 'E';
+    ++i;
+    if (i < n && (normal[i] == '+' || normal[i] == '-')) ++i;
+    std::size_t exponent_digits = 0;
+    while (i < n && std::isdigit(static_cast<unsigned char>(normal[i]))) ++i, ++exponent_digits;
+    if (exponent_digits == 0 || i != n) return false;
+  }
+  errno = 0;
+  char* end = nullptr;
+  value = std::strtod(normal.c_str(), &end);
+  if (end != normal.c_str() + normal.size()) return false;
+  return std::isfinite(value);
+}
+
+bool Parse_Int(const std::string& text, int& value) {
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+  if (i == n) return false;
+  for (std::size_t k = i; k < n; ++k) {
+    if (!std::isdigit(static_cast<unsigned char>(text[k]))) return false;
+  }
+  errno = 0;
+  const long long wide = std::strtoll(text.c_str(), nullptr, 10);
+  if (errno == ERANGE || wide < -2147483647LL || wide > 2147483647LL) return false;
+  value = static_cast<int>(wide);
+  return true;
+}
+
+template <typename Slots>
+bool Read_Slots(RunState& state, std::string_view what, const Slots& slots) {
+  const std::size_t wanted = slots.size();
+  std::vector<Token> tokens;
+  InputText& input = state.input;
+  // A statement begins on a new line and takes as many lines as it needs.
+  do {
+    if (input.next >= input.lines.size()) {
+      Stop_With_End_Of_File(state, what);
+      return false;
+    }
+    const std::size_t index = input.next++;
+    Split_Line(input.lines[index], index, tokens);
+  } while (tokens.size() < wanted);
+
+  std::size_t k = 0;
+  for (const ValueSlot& slot : slots) {
+    const Token& token = tokens[k++];
+    if (token.is_null) {
+      Stop_With_Bad_Value(state, what, "", "a value (two commas leave an empty field)",
+                          token.line_index);
+      return false;
+    }
+    switch (slot.kind) {
+      case ValueKind::kReal: {
+        double value = 0.0;
+        if (!Parse_Real(token.text, value)) {
+          Stop_With_Bad_Value(state, what, token.text, "a number", token.line_index);
+          return false;
+        }
+        *static_cast<double*>(slot.target) = value;
+        break;
+      }
+      case ValueKind::kInt: {
+        int value = 0;
+        if (!Parse_Int(token.text, value)) {
+          Stop_With_Bad_Value(state, what, token.text, "a whole number", token.line_index);
+          return false;
+        }
+        *static_cast<int*>(slot.target) = value;
+        break;
+      }
+      case ValueKind::kText:
+        *static_cast<std::string*>(slot.target) = token.text;
+        break;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool Read_Statement(RunState& state, std::string_view what,
+                    std::initializer_list<ValueSlot> slots) {
+  return Read_Slots(state, what, slots);
+}
+
+bool Read_Statement_List(RunState& state, std::string_view what,
+                         const std::vector<ValueSlot>& slots) {
+  return Read_Slots(state, what, slots);
+}
+
+void Stop_With_Bad_Value(RunState& state, std::string_view what, std::string_view value,
+                         std::string_view expected, std::size_t line_index) {
+  const std::string line =
+      line_index < state.input.lines.size() ? Keyword_Form(state.input.lines[line_index]) : "";
+  const std::string number = std::to_string(line_index + 1);
+  const std::string heading =
+      "**** Input Data Error No. " + std::to_string(kInputErrorBadValue) + " ****";
+  const std::string problem = "Problem:  The value \"" + std::string(value) + "\" on line " +
+                              number + " of the input data file is not " + std::string(expected) +
+                              ".";
+  const std::string read_for = "          It was read for: " + std::string(what) + ".";
+  const std::string echo = "          Line " + number + ": " + line;
+  Write_Lines_To_Both(state, {"", heading, "", problem, read_for, echo,
+                              "Solution: Correct the value in the input data file.", ""});
+  Stop_With_Input_Error(state, kInputErrorBadValue);
+}
+
+void Stop_With_End_Of_File(RunState& state, std::string_view what) {
+  const std::string heading =
+      "**** Input Data Error No. " + std::to_string(kInputErrorEndOfFile) + " ****";
+  const std::string expected = "          The reader was expecting: " + std::string(what) + ".";
+  Write_Lines_To_Both(
+      state,
+      {"", heading, "", "Problem:  The input data file ends before the line \"END\".", expected,
+       "Solution: Complete the input data file; its last line must be \"END\".", ""});
+  Stop_With_Input_Error(state, kInputErrorEndOfFile);
+}
+
+}  // namespace ravok

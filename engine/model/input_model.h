@@ -1,0 +1,22 @@
+// The analysis model as read from the input data file: options, title, pile
+// sections, soil layers, loads and the control data of the optional
+// analyses. Filled by the input reader, echoed by the report, converted once
+// to internal units, then read by the analyses.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "model/limits.h"
+#include "model/options.h"
+
+namespace ravok {
+
+struct InputModel {
+  Options options;
+  std::array<std::string, kTitleLines> title;
+  int nSections = 0;   // pile sections read
+  int nLoadCases = 0;  // load cases of the LOADING section
+};
+
+}  // namespace ravok

@@ -1,0 +1,59 @@
+// Design capacities of the analysis model. Every fixed-size table in the run
+// state is sized from these constants; input that would go beyond one of them
+// is rejected with a numbered input error before anything is stored.
+#pragma once
+
+namespace ravok {
+
+// Pile discretisation: 40 to 500 increments give at most 501 nodes; node
+// tables keep four spare entries for the phantom nodes above the head and
+// below the tip used by the finite-difference operators.
+inline constexpr int kMinPileIncrements = 40;
+inline constexpr int kMaxPileIncrements = 500;
+inline constexpr int kMaxNodes = kMaxPileIncrements + 1;
+inline constexpr int kNodeTableSize = 505;
+
+// Pile sections along the pile; each gives a top and a bottom property point.
+inline constexpr int kMaxSections = 20;
+inline constexpr int kMaxSectionPoints = 2 * kMaxSections;
+
+// Soil layers; each gives a top and a bottom profile point.
+inline constexpr int kMaxLayers = 40;
+inline constexpr int kMaxProfilePoints = 2 * kMaxLayers;
+
+// Load cases of the input and LRFD load combinations.
+inline constexpr int kMaxLoadCases = 100;
+inline constexpr int kMaxLrfdCombinations = 100;
+
+// Moment-curvature tables: thrusts per table set and points per curve.
+inline constexpr int kMaxThrusts = 100;
+inline constexpr int kMaxCurvePoints = 150;
+
+// Slices across a section and reinforcing bars or strands per section.
+inline constexpr int kSlicesPerSection = 100;
+inline constexpr int kMaxBars = 300;
+
+// Points on an input stress-strain curve of concrete.
+inline constexpr int kMaxConcreteCurvePoints = 100;
+
+// Warning numbers that can be tallied (1 to 10000) and the saturation of
+// each counter.
+inline constexpr int kMaxWarningNumber = 10000;
+inline constexpr int kWarningCounterLimit = 10000;
+
+// Iteration limits accepted in the options section.
+inline constexpr int kMinIterations = 30;
+inline constexpr int kMaxIterations = 1000;
+
+// Lines of the input data file and names of files are read up to this many
+// characters.
+inline constexpr int kMaxLineLength = 256;
+
+// Title lines of the report.
+inline constexpr int kTitleLines = 5;
+
+static_assert(kNodeTableSize >= kMaxNodes + 4, "node tables need two phantom nodes at each end");
+static_assert(kMaxSectionPoints == 40, "property points are two per section");
+static_assert(kMaxProfilePoints == 80, "profile points are two per layer");
+
+}  // namespace ravok

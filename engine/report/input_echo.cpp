@@ -1,0 +1,118 @@
+#include "report/input_echo.h"
+
+#include <string>
+
+#include "report/report_writer.h"
+#include "run/messages.h"
+#include "run/run_state.h"
+
+namespace ravok {
+
+namespace {
+
+const std::string kDoubleRule(80, '=');
+
+constexpr const char* kMonths[] = {"January",   "February", "March",    "April",
+                                   "May",       "June",     "July",     "August",
+                                   "September", "October",  "November", "December"};
+
+std::string Two_Digits(int value) {
+  std::string text = std::to_string(value % 100);
+  return text.size() < 2 ? "0" + text : text;
+}
+
+}  // namespace
+
+void Write_Report_Header(RunState& state) {
+  OutputFile& report = state.report;
+  Put_Line(report, kDoubleRule);
+  Put_Blank_Lines(report, 1);
+  const std::string& version = state.version_string;
+  Tab_To(report, 41 - (27 + static_cast<int>(version.size())) / 2);
+  Put_Line(report, "Ravok for Windows, Version " + version);
+  Put_Blank_Lines(report, 1);
+  Tab_To(report, 18);
+  Put_Line(report, "Analysis of Individual Piles and Drilled Shafts");
+  Tab_To(report, 17);
+  Put_Line(report, "Subjected to Lateral Loading Using the p-y Method");
+  Put_Blank_Lines(report, 1);
+  Put_Line(report, kDoubleRule);
+  Put_Blank_Lines(report, 1);
+  Write_Heading(report, "Files Used for Analysis");
+
+  const std::string& directory = state.working_directory;
+  const std::string* names[] = {&state.names.input, &state.names.report, &state.names.plot,
+                                &state.names.messages};
+  const bool narrow = state.model.options.b_NarrowReport;
+  if (narrow) {
+    constexpr const char* kLabels[] = {
+        "Name of the input data file:      ", "Name of the output report file:   ",
+        "Name of the plot output file:     ", "Name of the runtime message file: "};
+    Put_Line(report, "Path to file locations on this computer:");
+    Write_Long_Text(report, directory);
+    for (int i = 0; i < 4; ++i) {
+      Put_Blank_Lines(report, 1);
+      Put_Line(report, kLabels[i]);
+      Write_Long_Text(report, *names[i]);
+    }
+  } else {
+    constexpr const char* kLabels[] = {
+        "Name of input data file:      ", "Name of output report file:   ",
+        "Name of plot output file:     ", "Name of runtime message file: "};
+    Put_Line(report, "Path to file locations:");
+    Put_Line(report, directory);
+    for (int i = 0; i < 4; ++i) {
+      Put_Blank_Lines(report, 1);
+      Put_Line(report, kLabels[i]);
+      Put_Line(report, Resolve_Path(directory, *names[i]));
+    }
+  }
+
+  OutputFile& messages = state.messages;
+  Put_Line(messages, "File Path and Names Used for Analysis:");
+  Put_Line(messages, std::string(narrow ? "Path to file locations on this computer:       "
+                                        : "Path to file locations:       ") +
+                         directory);
+  constexpr const char* kWide[] = {
+      "Name of input data file:      ", "Name of output report file:  ",
+      "Name of plot output file:     ", "Name of runtime message file: "};
+  constexpr const char* kNarrow[] = {
+      "Name of the input data file:      ", "Name of the output report file:  ",
+      "Name of the plot output file:     ", "Name of the runtime message file: "};
+  for (int i = 0; i < 4; ++i) {
+    Put_Line(messages, std::string(narrow ? kNarrow[i] : kWide[i]) + *names[i]);
+  }
+}
+
+void Write_Date_And_Title(RunState& state) {
+  OutputFile& report = state.report;
+  const CalendarTime time = Calendar_Now(state.environment);
+  Write_Heading(report, "Date and Time of Analysis");
+  Put_Blanks(report, 15);
+  const int month = time.month >= 1 && time.month <= 12 ? time.month : 1;
+  Put_Text(report, std::string("Date:  ") + kMonths[month - 1] + " " + std::to_string(time.day) +
+                       ", " + std::to_string(time.year));
+  Tab_To(report, 51);
+  Put_Text(report, "Time:  ");
+  Put_Int(report, time.hour, 2);
+  Put_Line(report, ":" + Two_Digits(time.minute) + ":" + Two_Digits(time.second));
+  Put_Blank_Lines(report, 1);
+
+  Write_Heading(report, "Problem Title");
+  for (const std::string& line : state.model.title) Put_Line(report, line);
+  Put_Blank_Lines(report, 1);
+}
+
+void Write_Input_Echo(RunState& state) {
+  Put_Line(state.messages, "Output of input data begun");
+  Put_Blank_Lines(state.messages, 1);
+  Write_Report_Header(state);
+  Write_Date_And_Title(state);
+  // The program options page, the echo of the pile sections, soil layers and
+  // loads, and the consistency checks of the input follow here as the echo
+  // of each block is written.
+  Put_Line(state.messages, "Output of input data completed");
+  Put_Blank_Lines(state.messages, 1);
+}
+
+}  // namespace ravok

@@ -1,0 +1,56 @@
+// Sequential text output with Fortran-style positioning. A line is built in
+// memory and written when it ends, so "tab to column c" is a cursor move:
+// text written after it lands in column c, over anything already there,
+// exactly as a T edit descriptor behaves.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace ravok {
+
+struct OutputFile {
+  std::FILE* handle = nullptr;
+  std::string path;            // the path opened (after resolving)
+  std::string line;            // the line being built
+  std::size_t cursor = 0;      // 0-based column of the next character
+  bool decimal_comma = false;  // real numbers use a comma (report, messages)
+  bool write_failed = false;   // a write or flush reported an error
+};
+
+// Creates or replaces the file. Returns false when it cannot be opened.
+bool Open_Output(OutputFile& file, const std::string& path, bool decimal_comma);
+
+// Finishes the current line if one is open, then closes the file. Returns
+// false when anything written to the file was lost.
+bool Close_Output(OutputFile& file);
+
+// Discards everything written so far and starts the file from its beginning.
+void Rewind_Output(OutputFile& file);
+
+bool Is_Open(const OutputFile& file);
+
+// Writes text at the cursor without ending the line.
+void Put_Text(OutputFile& file, std::string_view text);
+
+// Writes a formatted real number: the decimal point becomes a comma in files
+// that use the decimal comma.
+void Put_Real_Text(OutputFile& file, std::string text);
+
+// Writes n blanks.
+void Put_Blanks(OutputFile& file, int count);
+
+// Moves the cursor to 1-based column `column`, padding with blanks.
+void Tab_To(OutputFile& file, int column);
+
+// Ends the current line (an empty line when nothing was written on it).
+void End_Line(OutputFile& file);
+
+// Writes the text and ends the line.
+void Put_Line(OutputFile& file, std::string_view text);
+
+// Writes `count` empty lines (after ending an open line, if any).
+void Put_Blank_Lines(OutputFile& file, int count);
+
+}  // namespace ravok

@@ -1,0 +1,68 @@
+#include "report/plot_file.h"
+
+#include "report/number_format.h"
+#include "run/run_state.h"
+
+namespace ravok {
+
+namespace {
+constexpr std::size_t kLabelColumn = 105;
+}  // namespace
+
+void Plot_Int5(std::string& record, long long value) { record += Format_Int(value, 5); }
+
+void Plot_Int3(std::string& record, long long value) { record += Format_Int(value, 3); }
+
+void Plot_IntN(std::string& record, long long value) { record += Format_Int(value, 0); }
+
+void Plot_Real15(std::string& record, double value) { record += Format_Real15(value); }
+
+void Plot_Gap10(std::string& record) { record.append(10, ' '); }
+
+void Plot_Label(std::string& record, std::string_view label) {
+  if (record.size() < kLabelColumn - 1) record.resize(kLabelColumn - 1, ' ');
+  record += label;
+}
+
+void Write_Plot_Record(RunState& state, const std::string& record) { Put_Line(state.plot, record); }
+
+void Write_Plot_Line1(RunState& state) {
+  std::string record;
+  Plot_Int5(record, state.model.options.i_Analysis_Type);
+  Plot_Int5(record, state.model.options.IUNITS);
+  Plot_Int5(record, state.model.options.ib_ComputeKmatrix_1T0F ? 1 : 0);
+  Write_Plot_Record(state, record);
+}
+
+void Write_Plot_Line2(RunState& state) {
+  std::string record;
+  Plot_Int5(record, state.model.nSections);
+  Plot_Label(record, "Line 2 : Total number of sections");
+  Write_Plot_Record(state, record);
+}
+
+void Write_Plot_Line6_None(RunState& state) {
+  std::string record = "    0";
+  Plot_Label(record, "Line 6 : number of output p-y curves");
+  Write_Plot_Record(state, record);
+}
+
+void Write_Plot_Line16_None(RunState& state) {
+  std::string record;
+  Plot_Int5(record, 0);
+  Plot_Int5(record, 0);
+  Plot_Int5(record, 0);
+  Plot_Label(record, "Line 16: Number pushover steps computed, pushover BC type");
+  Write_Plot_Record(state, record);
+}
+
+void Write_Plot_Line18_None(RunState& state) {
+  std::string record;
+  Plot_Int5(record, 0);
+  Plot_Real15(record, 0.0);
+  Plot_Real15(record, 0.0);
+  Plot_Label(record, "Line 18: Number of buckling points computed, Vtop, Mtop");
+  Write_Plot_Record(state, record);
+}
+
+}  // namespace ravok

@@ -1,0 +1,43 @@
+// Building blocks of the output report: page headings, labelled value lines
+// and the self-formatting cells that every report writer shares.
+#pragma once
+
+#include <string_view>
+
+#include "report/output_file.h"
+
+namespace ravok {
+
+// A blank line, 80 hyphens, the title centred (starting in column
+// 41 - L/2), 80 hyphens and a blank line.
+void Write_Heading(OutputFile& file, std::string_view title);
+
+// The number cell of width w (see Format_Number_Cell), line left open.
+void Write_Number(OutputFile& file, double value, int width);
+
+// A 10-character text centred in a cell of width w (10 to 15): the larger
+// half of the spare blanks before the text.
+void Write_Text_Cell(OutputFile& file, std::string_view text, int width);
+
+// An integer right-aligned in w columns (a width outside 1 to 16 is 10).
+void Write_Int_Cell(OutputFile& file, long long value, int width);
+
+// A long text (a path or file name) in pieces of 80 characters, one per line;
+// pieces that are entirely blank are left out.
+void Write_Long_Text(OutputFile& file, std::string_view text);
+
+// "label", tab to column 56, "= ", the number cell of width 12, a blank and
+// the unit label; the line is ended.
+void Write_Labelled_Number(OutputFile& file, std::string_view label, double value,
+                           std::string_view unit);
+
+// "label", tab to column 56, "= ", the integer as I12; the line is ended.
+void Write_Labelled_Int(OutputFile& file, std::string_view label, long long value);
+
+// Formats with Fw.d / Ew.d / Iw and writes at the cursor (decimal symbol of
+// the file applied to the reals).
+void Put_Fixed(OutputFile& file, double value, int width, int decimals);
+void Put_Exp(OutputFile& file, double value, int width, int decimals);
+void Put_Int(OutputFile& file, long long value, int width);
+
+}  // namespace ravok

@@ -1,0 +1,48 @@
+#include "run/run_environment.h"
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#ifndef RAVOK_VERSION_STRING
+#define RAVOK_VERSION_STRING "2026-01.000"
+#endif
+
+namespace ravok {
+
+const char* Build_Version_String() { return RAVOK_VERSION_STRING; }
+
+double Wall_Seconds(const RunEnvironment& environment) {
+  if (environment.fixed_clock) return 0.0;
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  return std::chrono::duration<double>(now).count();
+}
+
+CalendarTime Calendar_Now(const RunEnvironment& environment) {
+  if (environment.fixed_clock) return environment.fixed_time;
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  CalendarTime time;
+  time.year = local.tm_year + 1900;
+  time.month = local.tm_mon + 1;
+  time.day = local.tm_mday;
+  time.hour = local.tm_hour;
+  time.minute = local.tm_min;
+  time.second = local.tm_sec;
+  return time;
+}
+
+std::string Current_Directory() {
+  std::error_code error;
+  const auto path = std::filesystem::current_path(error);
+  return error ? std::string() : path.string();
+}
+
+std::string Resolve_Path(const std::string& directory, const std::string& name) {
+  if (directory.empty() || name.empty() || name.front() == '/') return name;
+  return (std::filesystem::path(directory) / name).string();
+}
+
+}  // namespace ravok

@@ -1,0 +1,78 @@
+// The state of one run: created at the start of a call, passed by reference
+// to every routine that needs it, discarded when the call returns. Nothing of
+// one run is visible to another.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "input/input_text.h"
+#include "model/input_model.h"
+#include "model/limits.h"
+#include "report/output_file.h"
+#include "run/run_environment.h"
+#include "run/units.h"
+
+namespace ravok {
+
+struct RunFileNames {
+  std::string input;
+  std::string report;
+  std::string plot;
+  std::string messages;
+};
+
+// Counters of warning numbers 1 to 10000. The per-load-case counters are
+// cleared at the start of every load case; the run counters only at the
+// start of the run, and they drive the warnings summary and the return
+// value, so that no warning raised anywhere in the run goes unreported.
+struct WarningTally {
+  std::array<int, kMaxWarningNumber + 1> load_case_count{};
+  std::array<int, kMaxWarningNumber + 1> run_count{};
+  bool any_warning = false;
+  int numbers_reported = 0;  // warning numbers with a non-zero run count
+  int single_number = 0;     // that number, when there is exactly one
+};
+
+inline constexpr int kSoilTypeCodes = 20;
+
+struct RunState {
+  RunEnvironment environment;
+  std::string version_string;
+  std::string working_directory;
+  bool decimal_comma = false;
+
+  double start_seconds = 0.0;
+  double bending_end_seconds = 0.0;
+  bool bending_end_recorded = false;
+
+  RunFileNames names;
+  OutputFile report;
+  OutputFile plot;
+  OutputFile messages;
+
+  int i_Error_Code = 0;
+  WarningTally warnings;
+  UnitLabels labels;
+  std::array<std::string, kSoilTypeCodes> soil_type_codes;
+
+  InputText input;  // the input data file, line by line
+  InputModel model;
+  bool input_in_internal_units = false;
+
+  // Load cases (or LRFD combinations) to analyse, and how many converged.
+  int load_case_count = 0;
+  int converged_case_count = 0;
+};
+
+inline bool Run_Failed(const RunState& state) { return state.i_Error_Code > 0; }
+
+}  // namespace ravok
+
+// Returns from the calling routine when the run has failed. Every call that
+// can fail is followed by this check, so that an error unwinds to the end of
+// the run.
+#define RAVOK_RETURN_IF_FAILED(state)       \
+  do {                                      \
+    if (::ravok::Run_Failed(state)) return; \
+  } while (false)

@@ -1,0 +1,99 @@
+#include "support/test_support.h"
+
+#include <unistd.h>
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "input/input_reader.h"
+#include "input/input_text.h"
+
+namespace ravok::test {
+
+namespace fs = std::filesystem;
+
+TempDir::TempDir() {
+  static std::atomic<int> counter{0};
+  const fs::path base = fs::temp_directory_path();
+  for (;;) {
+    const fs::path candidate =
+        base / ("ravok-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    if (fs::create_directory(candidate)) {
+      path_ = candidate.string();
+      return;
+    }
+  }
+}
+
+TempDir::~TempDir() {
+  std::error_code error;
+  fs::remove_all(path_, error);
+}
+
+std::string Read_File(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream contents;
+  contents << file.rdbuf();
+  return contents.str();
+}
+
+void Write_File(const std::string& path, const std::string& contents) {
+  std::ofstream file(path, std::ios::binary);
+  file << contents;
+}
+
+bool File_Exists(const std::string& path) { return fs::exists(path); }
+
+RunEnvironment Fixed_Environment(const std::string& directory) {
+  RunEnvironment environment;
+  environment.version_string = "2026-01.000";
+  environment.working_directory = directory;
+  environment.fixed_clock = true;
+  environment.fixed_time = {2026, 12, 15, 9, 5, 3};
+  return environment;
+}
+
+RunOutput Run_Input(const std::string& input, int mode) {
+  TempDir dir;
+  Write_File(dir.File("input.dat"), input);
+  RunOutput output;
+  output.status = Run_Analysis({"input.dat", "input.out", "input.plt", "input.msg"}, mode,
+                               Fixed_Environment(dir.path()));
+  output.report = Read_File(dir.File("input.out"));
+  output.plot = Read_File(dir.File("input.plt"));
+  output.messages = Read_File(dir.File("input.msg"));
+  return output;
+}
+
+ReadResult Read_Input(const std::string& input, int iunits_hint) {
+  TempDir dir;
+  ReadResult result;
+  result.state = std::make_unique<RunState>();
+  RunState& state = *result.state;
+  state.model.options.IUNITS = iunits_hint;
+  Open_Output(state.report, dir.File("report.txt"), false);
+  Open_Output(state.messages, dir.File("messages.txt"), false);
+  Load_Input_Text(state.input, input);
+  state.input.next = 1;
+  Read_Input_Data(state);
+  Close_Output(state.report);
+  Close_Output(state.messages);
+  result.report = Read_File(dir.File("report.txt"));
+  result.messages = Read_File(dir.File("messages.txt"));
+  return result;
+}
+
+std::string Input_With(const std::string& body, bool si) {
+  std::string text = "RAVOKP10\nTITLE\nTest problem\n\n\n\n\nOPTIONS\n";
+  text += si ? "Units SI\n" : "Units USCS\n";
+  text +=
+      "ComputeEIOnly NO\nNumberPileIncrements\n100\nIterationsLimit\n100\n"
+      "MaxDeflectionLimit\n100.0\nConvergenceTolerance\n1.0E-05\nEND OPTIONS\n";
+  text += body;
+  text += "END\n";
+  return text;
+}
+
+}  // namespace ravok::test
