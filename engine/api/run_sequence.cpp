@@ -329,11 +329,7 @@ int End_Run(RunState& state) {
   Close_Output(state.plot);
   Close_Output(state.messages);
 
-  if (code > 0) return code;
-  if (state.converged_case_count != state.load_case_count) return -500;
-  if (state.warnings.numbers_reported == 1) return -state.warnings.single_number;
-  if (state.warnings.numbers_reported >= 2) return -300;
-  return 0;
+  return Run_Return_Value(state);
 }
 
 }  // namespace

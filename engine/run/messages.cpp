@@ -78,6 +78,14 @@ void Summarize_Warnings(RunState& state) {
   }
 }
 
+int Run_Return_Value(const RunState& state) {
+  if (state.i_Error_Code > 0) return state.i_Error_Code;
+  if (state.converged_case_count != state.load_case_count) return -500;
+  if (state.warnings.numbers_reported == 1) return -state.warnings.single_number;
+  if (state.warnings.numbers_reported >= 2) return -300;
+  return 0;
+}
+
 void Write_Lines(OutputFile& file, std::initializer_list<std::string_view> lines) {
   for (std::string_view line : lines) Put_Line(file, line);
 }

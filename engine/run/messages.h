@@ -35,6 +35,11 @@ void Clear_Load_Case_Warnings(RunState& state);
 // warning numbers were raised.
 void Summarize_Warnings(RunState& state);
 
+// The value a finished run returns: its error status when positive; else
+// -500 when a load case has no solution; else -N for a single warning number
+// N, -300 for two or more; else 0. Uses the count left by Summarize_Warnings.
+int Run_Return_Value(const RunState& state);
+
 // The summary text of a warning number, one entry per line (empty when the
 // number has none).
 std::span<const char* const> Warning_Summary_Text(int number);

@@ -57,6 +57,10 @@ RunEnvironment Fixed_Environment(const std::string& directory) {
 
 RunOutput Run_Input(const std::string& input, int mode) {
   TempDir dir;
+  return Run_Input_In(dir, input, mode);
+}
+
+RunOutput Run_Input_In(const TempDir& dir, const std::string& input, int mode) {
   Write_File(dir.File("input.dat"), input);
   RunOutput output;
   output.status = Run_Analysis({"input.dat", "input.out", "input.plt", "input.msg"}, mode,

@@ -45,6 +45,9 @@ struct RunOutput {
 // with outputs "input.out", "input.plt", "input.msg".
 RunOutput Run_Input(const std::string& input, int mode = 1);
 
+// The same in a given directory (files there are replaced).
+RunOutput Run_Input_In(const TempDir& dir, const std::string& input, int mode = 1);
+
 // Reads `input` (the whole file, tag line included) with the input reader
 // only, into a fresh run state whose report and message file go to a
 // temporary directory. After the call, `report` and `messages` hold what the

@@ -1,0 +1,128 @@
+// The built `ravok` program, run in a temporary directory as a user would.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+#include "host.h"
+#include "support/test_support.h"
+
+namespace ravok::test {
+namespace {
+
+struct Outcome {
+  int exit_code = -1;
+  std::string out;  // standard output
+};
+
+Outcome Run_Cli(const TempDir& dir, const std::string& arguments) {
+  const std::string command =
+      "cd '" + dir.path() + "' && '" + RAVOK_CLI_PATH + "' " + arguments + " 2>stderr.txt";
+  Outcome outcome;
+  std::FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return outcome;
+  char buffer[4096];
+  std::size_t count = 0;
+  while ((count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+    outcome.out.append(buffer, count);
+  const int status = pclose(pipe);
+  outcome.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return outcome;
+}
+
+std::string Last_Line(const std::string& text) {
+  std::string trimmed = text;
+  while (!trimmed.empty() && trimmed.back() == '\n') trimmed.pop_back();
+  const std::size_t start = trimmed.rfind('\n');
+  return start == std::string::npos ? trimmed : trimmed.substr(start + 1);
+}
+
+TEST(Cli, HelpAndVersion) {
+  TempDir dir;
+  const Outcome version = Run_Cli(dir, "--version");
+  EXPECT_EQ(version.exit_code, 0);
+  EXPECT_EQ(version.out, "ravok 2026-01.000\n");
+  const Outcome help = Run_Cli(dir, "--help");
+  EXPECT_EQ(help.exit_code, 0);
+  EXPECT_NE(help.out.find("ravok run [--decimal-comma] INPUT"), std::string::npos);
+}
+
+TEST(Cli, UsageErrorsWriteNothing) {
+  TempDir dir;
+  Write_File(dir.File("pile.dat"), "RAVOKP10\nEND\n");
+  const char* cases[] = {
+      "",
+      "frobnicate",
+      "run",
+      "run pile.dat --report pile.dat",
+      "run pile.dat --plot ./pile.dat",
+      "run pile.dat --plot same.txt --messages same.txt",
+      "run pile.dat --report",
+      "run pile.dat other.dat",
+      "rgo two",
+  };
+  for (const char* arguments : cases) {
+    const Outcome outcome = Run_Cli(dir, arguments);
+    EXPECT_EQ(outcome.exit_code, 64) << arguments;
+    EXPECT_EQ(Read_File(dir.File("pile.dat")), "RAVOKP10\nEND\n") << arguments;
+    EXPECT_FALSE(File_Exists(dir.File("pile.out"))) << arguments;
+    EXPECT_FALSE(File_Exists(dir.File("same.txt"))) << arguments;
+  }
+  EXPECT_NE(Read_File(dir.File("stderr.txt")).find("Usage:"), std::string::npos);
+}
+
+TEST(Cli, RunWritesTheThreeFilesBesideTheInput) {
+  TempDir dir;
+  Write_File(dir.File("empty.dat"), "");
+  const Outcome outcome = Run_Cli(dir, "run empty.dat");
+  EXPECT_EQ(outcome.exit_code, 2);
+  EXPECT_EQ(Last_Line(outcome.out), "status 125");
+  EXPECT_NE(outcome.out.find("Input Data Error 25"), std::string::npos) << outcome.out;
+  EXPECT_TRUE(File_Exists(dir.File("empty.out")));
+  EXPECT_TRUE(File_Exists(dir.File("empty.plt")));
+  EXPECT_NE(Read_File(dir.File("empty.msg")).find("The analysis ended due to input error No. 25."),
+            std::string::npos);
+}
+
+TEST(Cli, RunHonoursNamedOutputsAndDecimalComma) {
+  TempDir dir;
+  Write_File(dir.File("pile.dat"), "RAVOKP10\nOPTIONS\nUnits SI\nEND\n");
+  const Outcome outcome =
+      Run_Cli(dir, "run --decimal-comma pile.dat --report r.txt --plot p.txt --messages m.txt");
+  EXPECT_EQ(Last_Line(outcome.out).rfind("status ", 0), 0u);
+  EXPECT_TRUE(File_Exists(dir.File("r.txt")));
+  EXPECT_TRUE(File_Exists(dir.File("p.txt")));
+  EXPECT_NE(Read_File(dir.File("m.txt")).find("0,000 seconds"), std::string::npos);
+}
+
+TEST(Cli, RgoReadsNamesDatFromTheCurrentDirectory) {
+  TempDir dir;
+  const Outcome missing = Run_Cli(dir, "rgo");
+  EXPECT_EQ(missing.exit_code, 3);
+  EXPECT_EQ(Last_Line(missing.out), "status 202");
+  Write_File(dir.File("NAMES.DAT"), "in.dat\nout.txt\nplot.txt\nmsg.txt\n");
+  Write_File(dir.File("in.dat"), "");
+  const Outcome empty = Run_Cli(dir, "rgo 2");
+  EXPECT_EQ(empty.exit_code, 2);
+  EXPECT_EQ(Last_Line(empty.out), "status 125");
+  EXPECT_TRUE(File_Exists(dir.File("out.txt")));
+}
+
+TEST(Cli, ExitCodesFollowTheStatus) {
+  struct Case {
+    int status;
+    int exit_code;
+  };
+  const Case cases[] = {{0, 0},   {-303, 0}, {-300, 0}, {-500, 1}, {101, 2},
+                        {199, 2}, {201, 3},  {299, 3},  {999, 3},  {99, 3}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(host::Exit_Code_For_Status(c.status), c.exit_code) << c.status;
+  }
+  EXPECT_EQ(host::Describe_Status(-303),
+            "The analysis ended normally with warning 303; see the summary of warning messages "
+            "in the report.");
+}
+
+}  // namespace
+}  // namespace ravok::test

@@ -1,0 +1,131 @@
+// The keyword dispatcher and the free-format statement reader.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "input/input_text.h"
+#include "support/test_support.h"
+
+namespace ravok::test {
+namespace {
+
+const std::string kOptions = "OPTIONS\nUnits SI\nComputeEIOnly YES\nEND OPTIONS\n";
+
+TEST(InputReader, UnrecognizedOrMisplacedLinesAreInputError99) {
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* echoed;
+  };
+  const Case cases[] = {
+      {"lower-case keyword", "RAVOKP10\nTitle\n", "Title"},
+      {"leading blank", "RAVOKP10\n TITLE\n", " TITLE"},
+      {"blank line between sections", "RAVOKP10\n" + kOptions + "\nEND\n", ""},
+      {"data where a keyword belongs", "RAVOKP10\n" + kOptions + "12.5 3\nEND\n", "12.5 3"},
+  };
+  for (const Case& c : cases) {
+    const ReadResult result = Read_Input(c.text);
+    EXPECT_EQ(result.status(), 199) << c.name;
+    const std::string block = std::string("\n\n***** Input Error No. 99 *****\n\n") +
+                              "The following line is unrecognized or is out-of-order\n\n" +
+                              c.echoed + "\n\n\n";
+    EXPECT_NE(result.report.find(block), std::string::npos) << c.name << result.report;
+    EXPECT_NE(result.messages.find(block), std::string::npos) << c.name;
+    EXPECT_NE(result.report.find("Ravok ended prematurely due to input error number INP00099"),
+              std::string::npos);
+  }
+}
+
+TEST(InputReader, EndWithTrailingBlanksEndsTheInputAndLaterLinesAreNotRead) {
+  const ReadResult result = Read_Input("RAVOKP10\r\n" + kOptions + "END   \r\nanything at all\n");
+  EXPECT_EQ(result.status(), 0) << result.report;
+}
+
+TEST(InputReader, FileEndingBeforeEndIsError32) {
+  const ReadResult result = Read_Input("RAVOKP10\n" + kOptions);
+  EXPECT_EQ(result.status(), 132);
+  EXPECT_NE(result.report.find("**** Input Data Error No. 32 ****\n\n"
+                               "Problem:  The input data file ends before the line \"END\".\n"
+                               "          The reader was expecting: a section keyword or "
+                               "\"END\".\n"),
+            std::string::npos)
+      << result.report;
+  const ReadResult in_title = Read_Input("RAVOKP10\nTITLE\none\ntwo\n");
+  EXPECT_EQ(in_title.status(), 132);
+  EXPECT_NE(in_title.report.find("a title line (TITLE)"), std::string::npos);
+}
+
+TEST(InputReader, TitleLinesAreKeptWhole) {
+  const ReadResult result =
+      Read_Input("RAVOKP10\nTITLE\n  Pier 7, shaft B  \nsecond\n\n\nfifth\n" + kOptions + "END\n");
+  ASSERT_EQ(result.status(), 0) << result.report;
+  EXPECT_EQ(result.state->model.title[0], "  Pier 7, shaft B  ");
+  EXPECT_EQ(result.state->model.title[4], "fifth");
+}
+
+// Statements read through the run state, from a small text.
+class StatementTest : public ::testing::Test {
+ protected:
+  ReadResult Read(const std::string& lines) {
+    ReadResult result = Read_Input("RAVOKP10\nEND\n");
+    Load_Input_Text(result.state->input, lines);
+    return result;
+  }
+};
+
+TEST_F(StatementTest, SeparatorsContinuationAndLeftovers) {
+  ReadResult result = Read("0.5,10 ,  2\n1 2\n3 4 5 6\n'quoted text' -1.5D+02\n");
+  RunState& state = *result.state;
+  double a = 0, b = 0, c = 0;
+  ASSERT_TRUE(Read_Statement(state, "three values", {Real(a), Real(b), Real(c)}));
+  EXPECT_DOUBLE_EQ(a, 0.5);
+  EXPECT_DOUBLE_EQ(b, 10.0);
+  EXPECT_DOUBLE_EQ(c, 2.0);
+  // A statement continues on the next line when it needs more values; the
+  // values left on its last line are ignored.
+  int i1 = 0, i2 = 0, i3 = 0;
+  ASSERT_TRUE(Read_Statement(state, "three integers", {Int(i1), Int(i2), Int(i3)}));
+  EXPECT_EQ(i1 * 100 + i2 * 10 + i3, 123);
+  std::string text;
+  double d = 0;
+  ASSERT_TRUE(Read_Statement(state, "text and number", {Text(text), Real(d)}));
+  EXPECT_EQ(text, "quoted text");
+  EXPECT_DOUBLE_EQ(d, -150.0);
+}
+
+TEST_F(StatementTest, ValuesThatCannotBeReadAreError33) {
+  struct Case {
+    const char* line;
+    bool integer;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"abc 1\n", false, "is not a number."},
+      {"1.5\n", true, "is not a whole number."},
+      {"1,,2\n", false, "is not a value (two commas leave an empty field)."},
+      {"NaN 1\n", false, "is not a number."},
+      {"1e999 1\n", false, "is not a number."},
+      {"99999999999\n", true, "is not a whole number."},
+      {"3*0\n", true, "is not a whole number."},
+  };
+  for (const Case& c : cases) {
+    ReadResult result = Read(c.line);
+    double real1 = 0, real2 = 0;
+    int whole = 0;
+    const bool ok = c.integer
+                        ? Read_Statement(*result.state, "a count", {Int(whole)})
+                        : Read_Statement(*result.state, "two values", {Real(real1), Real(real2)});
+    EXPECT_FALSE(ok) << c.line;
+    EXPECT_EQ(result.state->i_Error_Code, 133) << c.line;
+  }
+}
+
+TEST_F(StatementTest, EndOfFileInsideAStatementIsError32) {
+  ReadResult result = Read("1 2\n");
+  double a = 0, b = 0, c = 0;
+  EXPECT_FALSE(Read_Statement(*result.state, "three values", {Real(a), Real(b), Real(c)}));
+  EXPECT_EQ(result.state->i_Error_Code, 132);
+}
+
+}  // namespace
+}  // namespace ravok::test
