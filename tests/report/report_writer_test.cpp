@@ -1,0 +1,120 @@
+// Report building blocks and plot records, written to a temporary file and
+// compared character by character.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "report/plot_file.h"
+#include "report/report_writer.h"
+#include "run/units.h"
+#include "support/test_support.h"
+
+namespace ravok::test {
+namespace {
+
+class WriterTest : public ::testing::Test {
+ protected:
+  void Open(bool decimal_comma = false) { Open_Output(file_, dir_.File("out.txt"), decimal_comma); }
+  std::string Contents() {
+    Close_Output(file_);
+    return Read_File(dir_.File("out.txt"));
+  }
+  TempDir dir_;
+  OutputFile file_;
+};
+
+TEST_F(WriterTest, HeadingIsCentredBetweenRules) {
+  Open();
+  Write_Heading(file_, "Problem Title");
+  const std::string rule(80, '-');
+  EXPECT_EQ(Contents(),
+            "\n" + rule + "\n" + std::string(34, ' ') + "Problem Title\n" + rule + "\n\n");
+}
+
+TEST_F(WriterTest, LabelledLinesPutTheValueAtColumn56) {
+  Open(/*decimal_comma=*/true);
+  Write_Labelled_Number(file_, "Ground Slope Angle", 5.0, "degrees");
+  Write_Labelled_Int(file_, "Number of pile sections defined", 3);
+  // Text written after a move to the left overwrites what is there, and the
+  // rest of the line stays, as with a Fortran T edit descriptor.
+  Put_Text(file_, "A label long enough to run past the value column of the line");
+  Tab_To(file_, 56);
+  Put_Line(file_, "= x");
+  const std::string pad = std::string(56 - 1 - 18, ' ');
+  EXPECT_EQ(Contents(), "Ground Slope Angle" + pad + "=     5,000000 degrees\n" +
+                            "Number of pile sections defined" + std::string(24, ' ') +
+                            "=            3\n" +
+                            "A label long enough to run past the value column of the= xne\n");
+}
+
+TEST_F(WriterTest, CellsAndLongTexts) {
+  Open();
+  Write_Text_Cell(file_, "SoftClay  ", 13);
+  Put_Text(file_, "|");
+  Write_Int_Cell(file_, 42, 5);
+  Write_Int_Cell(file_, 7, 0);  // outside 1..16: width 10
+  Put_Blanks(file_, 2);
+  Put_Line(file_, "|");
+  Write_Long_Text(file_, std::string(80, 'a') + std::string(80, ' ') + "tail");
+  EXPECT_EQ(Contents(), "  SoftClay   |   42         7  |\n" + std::string(80, 'a') + "\ntail\n");
+}
+
+TEST_F(WriterTest, RewindDiscardsWhatWasWritten) {
+  Open();
+  Put_Line(file_, "written while reading the input");
+  Rewind_Output(file_);
+  Put_Line(file_, "report");
+  EXPECT_EQ(Contents(), "report\n");
+}
+
+TEST(PlotRecords, FieldsAndLabelsSitInTheirColumns) {
+  std::string record;
+  Plot_Int5(record, 3);
+  Plot_Int5(record, 123456);
+  Plot_Gap10(record);
+  Plot_Real15(record, -123.4567);
+  Plot_Int3(record, 7);
+  Plot_IntN(record, 12);
+  Plot_Label(record, "Line 99: label");
+  EXPECT_EQ(record.substr(0, 40), "    3*****           -0.1234567E+03  712");
+  EXPECT_EQ(record.size(), 104u + 14u);
+  EXPECT_EQ(record.substr(104), "Line 99: label");
+  EXPECT_EQ(record.substr(40, 64), std::string(64, ' '));
+}
+
+TEST(PlotRecords, RecordsOfAnalysesNotRequested) {
+  TempDir dir;
+  auto state = std::make_unique<RunState>();
+  state->model.options.i_Analysis_Type = 3;
+  state->model.options.IUNITS = 1;
+  Open_Output(state->plot, dir.File("plot.txt"), /*decimal_comma=*/true);
+  Write_Plot_Line1(*state);
+  Write_Plot_Line6_None(*state);
+  Write_Plot_Line16_None(*state);
+  Write_Plot_Line18_None(*state);
+  Close_Output(state->plot);
+  const std::string pad6(99, ' ');
+  const std::string expected =
+      "    3    1    0\n"
+      "    0" +
+      pad6 + "Line 6 : number of output p-y curves\n" + "    0    0    0" + std::string(89, ' ') +
+      "Line 16: Number pushover steps computed, pushover BC type\n" +
+      "    0  0.0000000E+00  0.0000000E+00" + std::string(69, ' ') +
+      "Line 18: Number of buckling points computed, Vtop, Mtop\n";
+  EXPECT_EQ(Read_File(dir.File("plot.txt")), expected);
+}
+
+TEST(UnitLabels, BothSystems) {
+  const UnitLabels us = Unit_Labels_For(1);
+  const UnitLabels si = Unit_Labels_For(2);
+  EXPECT_EQ(us.depth + us.dimension + us.length + us.force + us.stress + us.soil_strength,
+            "ftininlbspsipsf");
+  EXPECT_EQ(us.line_load + us.unit_weight + us.subgrade + us.moment, "lb/inpcfpciin-lb");
+  EXPECT_EQ(si.depth + si.dimension + si.length + si.force + si.stress + si.soil_strength,
+            "mmmmkNkPakPa");
+  EXPECT_EQ(si.line_load + si.unit_weight + si.subgrade + si.moment, "kN/mkN/m3kN/m3kN-m");
+}
+
+}  // namespace
+}  // namespace ravok::test
