@@ -3,7 +3,7 @@
 # runtime message file.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-example=${1:-examples/elastic-pipe-soft-clay-us.dat}
+example=${1:-examples/soil-softclay-us.dat}
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --target ravok_cli
 out=$(mktemp -d)

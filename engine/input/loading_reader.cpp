@@ -1,36 +1,268 @@
+// The pile-head loading sections: "LOADING" (load cases and distributed
+// lateral loads), "SOIL MOVEMENTS", the p- and y-multipliers ("GROUPEFF" and
+// "GROUP EFFECT FACTORS"), "TIP SHEAR" and "PILE BATTER AND SLOPE"; and the
+// conversion of their depths to internal units.
+#include <string>
+
+#include "input/input_errors.h"
 #include "input/input_reader.h"
+#include "input/input_text.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 
 namespace ravok {
 
-// Placeholders until these sections' readers are written.
-void Read_Axial_Thrust_Loads(RunState& state, bool) {
-  Stop_With_Unrecognized_Line(state, "AXIAL THRUST");
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+bool Is_US_Customary(const RunState& state) { return state.model.options.IUNITS == 1; }
+
+// Point lines of a distributed-load profile: point number (not used), depth
+// and intensity. A count below 1 leaves the profile empty; the depths are
+// brought to inches at once in US customary runs.
+bool Read_Distributed_Profile(RunState& state, DistributedLoadProfile& profile,
+                              const std::string& section) {
+  const std::string count_what = "number of distributed-load points (" + section + ")";
+  int count = 0;
+  if (!Read_Statement(state, count_what, {Int(count)})) return false;
+  if (count > kMaxDistributedLoadPoints) {
+    Stop_With_Count_Error(state, count_what, count, 0, kMaxDistributedLoadPoints);
+    return false;
+  }
+  profile = DistributedLoadProfile{};
+  if (count < 1) return true;
+  const double depth_factor = Is_US_Customary(state) ? 12.0 : 1.0;
+  const std::string point_what =
+      "distributed-load point: number, depth, load intensity (" + section + ")";
+  for (int i = 0; i < count; ++i) {
+    std::string unused;
+    double depth = 0.0;
+    double intensity = 0.0;
+    if (!Read_Statement(state, point_what, {Text(unused), Real(depth), Real(intensity)})) {
+      return false;
+    }
+    profile.depth[static_cast<std::size_t>(i)] = depth * depth_factor;
+    profile.value[static_cast<std::size_t>(i)] = intensity;
+  }
+  profile.nPoints = count;
+  return true;
 }
-void Read_Tip_Shear(RunState& state) { Stop_With_Unrecognized_Line(state, "TIP SHEAR"); }
+
+void Stop_Soil_Movement_Count(RunState& state, int count) {
+  const std::string problem =
+      "Number of lines specified for soil movement data = " + std::to_string(count);
+  Write_Lines_To_Both(
+      state,
+      {"**** Input Data Error No. 53 ****", "", problem,
+       "The number of lines of soil movement data cannot be less than 2 or exceed 100.", ""});
+  Stop_With_Input_Error(state, 53);
+}
+
+// One soil-movement profile: 2 to 100 lines of point number (not used), depth
+// and movement. SI movements are given in millimeters and stored in meters.
+bool Read_Movement_Profile(RunState& state, SoilMovementProfile& profile) {
+  int count = 0;
+  if (!Read_Statement(state, "number of soil movement points (SOIL MOVEMENTS)", {Int(count)})) {
+    return false;
+  }
+  if (count < kMinSoilMovementPoints || count > kMaxSoilMovementPoints) {
+    Stop_Soil_Movement_Count(state, count);
+    return false;
+  }
+  profile = SoilMovementProfile{};
+  const double movement_factor = Is_US_Customary(state) ? 1.0 : 1.0 / 1000.0;
+  for (int i = 0; i < count; ++i) {
+    std::string unused;
+    double depth = 0.0;
+    double movement = 0.0;
+    if (!Read_Statement(state, "soil movement point: number, depth, movement (SOIL MOVEMENTS)",
+                        {Text(unused), Real(depth), Real(movement)})) {
+      return false;
+    }
+    profile.depth[static_cast<std::size_t>(i)] = depth;
+    profile.value[static_cast<std::size_t>(i)] = movement * movement_factor;
+  }
+  profile.nPoints = count;
+  return true;
+}
+
+}  // namespace
+
+void Read_Loading(RunState& state) {
+  Put_Line(state.messages, "Reading pile head loading data");
+  int count = 0;
+  if (!Read_Statement(state, "number of load cases (LOADING)", {Int(count)})) return;
+  if (count < 0 || count > kMaxLoadCases) {
+    Stop_With_Count_Error(state, "number of load cases (LOADING)", count, 0, kMaxLoadCases);
+    return;
+  }
+  LoadingData& loading = state.model.loading;
+  for (int j = 1; j <= count; ++j) {
+    std::string unused;
+    int type = 0;
+    double value1 = 0.0;
+    double value2 = 0.0;
+    double thrust = 0.0;
+    int study = 1;
+    if (!Read_Statement(
+            state,
+            "load case: number, type, value 1, value 2, axial thrust, "
+            "pile-length study switch (LOADING)",
+            {Text(unused), Int(type), Real(value1), Real(value2), Real(thrust), Int(study)})) {
+      return;
+    }
+    if (type < 1 || type > 5) {
+      Stop_With_Code_Error(state, "pile-head load type of load case " + std::to_string(j), type,
+                           "1 to 5");
+      return;
+    }
+    LoadCase& load_case = loading.load_cases[static_cast<std::size_t>(j - 1)];
+    load_case.i_Type_BC = type;
+    load_case.value1 = value1;
+    load_case.value2 = value2;
+    load_case.axial_thrust = thrust;
+    load_case.i_LengthStudySwitch = study;
+    load_case.b_LengthStudy = study != 1;
+  }
+  state.model.nLoadCases = count;
+
+  switch (state.model.options.DistributedLoading) {
+    case ProfileUse::kNone:
+      break;
+    case ProfileUse::kOneForAll:
+      Read_Distributed_Profile(state, loading.distributed[0], "LOADING, all load cases");
+      break;
+    case ProfileUse::kOnePerCase:
+      for (int j = 1; j <= count; ++j) {
+        if (!Read_Distributed_Profile(state, loading.distributed[static_cast<std::size_t>(j)],
+                                      "LOADING, load case " + std::to_string(j))) {
+          return;
+        }
+      }
+      break;
+  }
+}
+
+void Read_Soil_Movements(RunState& state) {
+  LoadingData& loading = state.model.loading;
+  switch (state.model.options.SoilMovement) {
+    case ProfileUse::kNone:
+      break;
+    case ProfileUse::kOneForAll:
+      Put_Line(state.messages, "Reading soil movement data");
+      Read_Movement_Profile(state, loading.soil_movement[0]);
+      break;
+    case ProfileUse::kOnePerCase:
+      Put_Line(state.messages, "Reading multiple soil movement profile data");
+      for (int j = 1; j <= state.model.nLoadCases; ++j) {
+        if (!Read_Movement_Profile(state, loading.soil_movement[static_cast<std::size_t>(j)])) {
+          return;
+        }
+      }
+      break;
+  }
+}
+
+void Read_Group_Effect_Factors(RunState& state) {
+  const char* count_what = "number of p-y multiplier points (GROUP EFFECT FACTORS)";
+  int count = 0;
+  if (!Read_Statement(state, count_what, {Int(count)})) return;
+  MultiplierTable& table = state.model.loading.multipliers;
+  table = MultiplierTable{};
+  // Without the option the multipliers are 1 everywhere and the point lines
+  // are not part of the section.
+  if (!state.model.options.b_UsePYModifiers) return;
+  Put_Line(state.messages, "Reading p-y multiplier data");
+  if (count < 0 || count > kMaxMultiplierPoints) {
+    Stop_With_Count_Error(state, count_what, count, 0, kMaxMultiplierPoints);
+    return;
+  }
+  for (int i = 0; i < count; ++i) {
+    std::string unused;
+    double depth = 0.0;
+    double p_multiplier = 0.0;
+    double y_multiplier = 0.0;
+    if (!Read_Statement(state,
+                        "p-y multiplier point: number, depth, p-multiplier, y-multiplier "
+                        "(GROUP EFFECT FACTORS)",
+                        {Text(unused), Real(depth), Real(p_multiplier), Real(y_multiplier)})) {
+      return;
+    }
+    const auto k = static_cast<std::size_t>(i);
+    table.depth[k] = depth;
+    table.p_multiplier[k] = p_multiplier;
+    table.y_multiplier[k] = y_multiplier;
+  }
+  table.nPoints = count;
+}
+
+void Read_Tip_Shear(RunState& state) {
+  const char* count_what = "number of tip shear points (TIP SHEAR)";
+  int count = 0;
+  if (!Read_Statement(state, count_what, {Int(count)})) return;
+  TipShearCurve& curve = state.model.loading.tip_shear;
+  curve = TipShearCurve{};
+  if (count < 1) return;
+  Put_Line(state.messages, "Reading tip shear data");
+  if (count > kMaxTipShearPoints) {
+    Stop_With_Count_Error(state, count_what, count, 0, kMaxTipShearPoints);
+    return;
+  }
+  for (int i = 0; i < count; ++i) {
+    std::string unused;
+    double displacement = 0.0;
+    double shear = 0.0;
+    if (!Read_Statement(state, "tip shear point: number, displacement, shear force (TIP SHEAR)",
+                        {Text(unused), Real(displacement), Real(shear)})) {
+      return;
+    }
+    curve.displacement[static_cast<std::size_t>(i)] = displacement;
+    curve.shear[static_cast<std::size_t>(i)] = shear;
+  }
+  curve.nPoints = count;
+}
+
 void Read_Batter_And_Slope(RunState& state) {
-  Stop_With_Unrecognized_Line(state, "PILE BATTER AND SLOPE");
+  Put_Line(state.messages, "Reading pile batter and ground slope angles");
+  double slope = 0.0;
+  double batter = 0.0;
+  if (!Read_Statement(state, "ground slope angle in degrees (PILE BATTER AND SLOPE)",
+                      {Real(slope)})) {
+    return;
+  }
+  if (!Read_Statement(state, "pile batter angle in degrees (PILE BATTER AND SLOPE)",
+                      {Real(batter)})) {
+    return;
+  }
+  BatterAndSlope& angles = state.model.loading.batter_slope;
+  angles.ground_slope_degrees = slope;
+  angles.batter_degrees = batter;
+  angles.ground_slope = slope * kPi / 180.0;
+  angles.batter = batter * kPi / 180.0;
+  angles.effective_slope = angles.ground_slope - angles.batter;
 }
-void Read_Group_Effect_Factors(RunState& state) { Stop_With_Unrecognized_Line(state, "GROUPEFF"); }
-void Read_Lrfd_Loads(RunState& state) { Stop_With_Unrecognized_Line(state, "LRFD LOADS"); }
-void Read_Lrfd_Factors_And_Cases(RunState& state) {
-  Stop_With_Unrecognized_Line(state, "LRFD FACTORS AND CASES");
+
+// US customary depths still in feet after reading become inches, once,
+// after the input echo. Distributed-load depths, soil movements and the slope
+// and batter angles were converted by their readers.
+void Convert_Loading_To_Internal_Units(RunState& state) {
+  if (state.model.options.IUNITS != 1) return;
+  LoadingData& loading = state.model.loading;
+  constexpr double kInchesPerFoot = 12.0;
+
+  MultiplierTable& multipliers = loading.multipliers;
+  for (int k = 0; k < multipliers.nPoints; ++k) {
+    multipliers.depth[static_cast<std::size_t>(k)] *= kInchesPerFoot;
+  }
+  for (SoilMovementProfile& profile : loading.soil_movement) {
+    for (int k = 0; k < profile.nPoints; ++k) {
+      profile.depth[static_cast<std::size_t>(k)] *= kInchesPerFoot;
+    }
+  }
+  for (int k = 0; k < loading.nPrintedDepths; ++k) {
+    loading.printed_depth[static_cast<std::size_t>(k)] *= kInchesPerFoot;
+  }
 }
-void Read_Loading(RunState& state) { Stop_With_Unrecognized_Line(state, "LOADING"); }
-void Read_Soil_Movements(RunState& state) { Stop_With_Unrecognized_Line(state, "SOIL MOVEMENTS"); }
-void Read_Printed_PY_Depths(RunState& state) {
-  Stop_With_Unrecognized_Line(state, "DEPTHS OF PRINTED P-Y CURVES");
-}
-void Read_Foundation_Stiffness(RunState& state) {
-  Stop_With_Unrecognized_Line(state, "FOUNDATION STIFFNESS");
-}
-void Read_Pushover_Data(RunState& state) {
-  Stop_With_Unrecognized_Line(state, "PILE PUSHOVER ANALYSIS DATA");
-}
-void Read_Buckling_Data(RunState& state) {
-  Stop_With_Unrecognized_Line(state, "PILE BUCKLING ANALYSIS DATA");
-}
-void Build_Axial_Thrust_List(RunState&) {}
 
 }  // namespace ravok

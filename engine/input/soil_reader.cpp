@@ -1,10 +1,245 @@
+// The SOIL LAYERS section: the number of layers, then per layer, from the
+// top down, a layer line (p-y model type, top depth, bottom depth) and two
+// property lines of that model, one for the top and one for the bottom of the
+// layer. Values are stored as read, in the user's units; the conversion to
+// internal units comes after the input echo.
+//
+// The reader rejects what the model could not hold or use: a layer count
+// beyond the table, a type without a p-y model, a layer of no thickness, a
+// massive-rock type outside its table and a user p-y curve that is too short,
+// too long or not increasing in y. Whether the layers follow each other
+// without gap or overlap, and whether they reach the pile tip, is checked
+// when the profile is echoed.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "input/input_errors.h"
 #include "input/input_reader.h"
+#include "input/input_text.h"
+#include "model/soil_profile.h"
+#include "report/number_format.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 
 namespace ravok {
 
-// Placeholder until this section's reader is written.
-void Read_Soil_Layers(RunState& state) { Stop_With_Unrecognized_Line(state, "Read_Soil_Layers"); }
+namespace {
+
+// What each model reads from one property line, named for the error blocks.
+constexpr std::array<std::string_view, kLastSoilModel + 1> kPropertyFields = {
+    "",
+    "SoftClay: unit weight, c, eps50",
+    "SoftClyJ: unit weight, c, eps50, J",
+    "StfClyBW: unit weight, c, eps50, k",
+    "StfClyAW: unit weight, c, eps50",
+    "StfClyAK: unit weight, c, eps50, k",
+    "Sand: unit weight, friction angle, k",
+    "API Sand: unit weight, friction angle, k",
+    "Liq Sand: unit weight",
+    "HyLiqSnd: unit weight, (N1)60-cs, residual strength, eps50",
+    "WeakRock: unit weight, qu, initial modulus, RQD, k_rm",
+    "Vuggy LS: unit weight, qu",
+    "Piedmont: unit weight, test type, N60, qc, E_D, E_M",
+    "MassRock: unit weight, qu, rock type, Poisson's ratio, GSI, E_i, E_rm",
+    "KS Loess: unit weight, qc",
+    "Cem Silt: unit weight, c, friction angle, eps50, k",
+    "Elast SG: unit weight, elastic subgrade modulus",
+    "User p-y: unit weight, number of points of the curve",
+};
+
+std::string Layer_Text(int layer) { return "soil layer " + std::to_string(layer + 1); }
+
+std::string End_Text(bool at_top) { return at_top ? "top" : "bottom"; }
+
+std::string Depth_Text(const RunState& state, double depth) {
+  std::string text = Format_Fixed(depth, 0, 3);
+  if (state.decimal_comma) Use_Decimal_Comma(text);
+  return text + (state.model.options.IUNITS == 1 ? " ft" : " m");
+}
+
+// The layer line. Stores the layer only when its type has a model and its
+// bottom lies below its top.
+bool Read_Layer_Line(RunState& state, int layer) {
+  const std::string name = Layer_Text(layer);
+  int type = 0;
+  double top = 0.0;
+  double bottom = 0.0;
+  if (!Read_Statement(state, "p-y model type, top and bottom depths of " + name + " (SOIL LAYERS)",
+                      {Int(type), Real(top), Real(bottom)})) {
+    return false;
+  }
+  // Type 18 ("Frz Soil") is a name without a p-y model: a layer of it would
+  // give the piles no soil resistance over its depth.
+  if (type < kFirstSoilModel || type > kLastSoilModel) {
+    Stop_With_Code_Error(state, "p-y model type of " + name + " (SOIL LAYERS)", type,
+                         "1 to 17 (18, \"Frz Soil\", has no p-y model)");
+    return false;
+  }
+  if (!(bottom > top)) {
+    Stop_With_Range_Error(state, "bottom depth of " + name + " (SOIL LAYERS)", bottom,
+                          "greater than the top depth of the layer, " + Depth_Text(state, top));
+    return false;
+  }
+  SoilProfile& soil = state.model.soil;
+  soil.i_SoilLayer_py_Type[layer] = type;
+  soil.XLayerTop[layer] = top;
+  soil.XLayerBottom[layer] = bottom;
+  soil.point[Top_Point(layer)].depth = top;
+  soil.point[Bottom_Point(layer)].depth = bottom;
+  return true;
+}
+
+// One user-input p-y curve: the point count was read with the unit weight;
+// the count is checked before any point is stored, and every point as it is
+// read, so that the error block shows the offending line.
+bool Read_User_Curve_Points(RunState& state, int layer, bool at_top, int count) {
+  SoilProfile& soil = state.model.soil;
+  const std::string curve =
+      "p-y curve at the " + End_Text(at_top) + " of " + Layer_Text(layer) + " (SOIL LAYERS)";
+  if (count < 2 || count > kMaxUserCurvePoints) {
+    Stop_With_Count_Error(state, "number of points of the " + curve, count, 2, kMaxUserCurvePoints);
+    return false;
+  }
+  const int index = at_top ? Top_Point(layer) : Bottom_Point(layer);
+  UserPYCurve& user = soil.user_curve[index];
+  user.depth = at_top ? soil.XLayerTop[layer] : soil.XLayerBottom[layer];
+  for (int i = 0; i < count; ++i) {
+    const std::string point = "point " + std::to_string(i + 1);
+    if (!Read_Statement(state, "y and p of " + point + " of the " + curve,
+                        {Real(user.y[i]), Real(user.p[i])})) {
+      return false;
+    }
+    // The curve is interpolated in y: the deflections must start at zero or
+    // above and increase from point to point.
+    if (i == 0 && user.y[i] < 0.0) {
+      Stop_With_Curve_Error(state, curve, "the y of point 1 is negative.");
+      return false;
+    }
+    if (i > 0 && !(user.y[i] > user.y[i - 1])) {
+      Stop_With_Curve_Error(
+          state, curve,
+          "the y of " + point + " is not greater than the y of point " + std::to_string(i) + ".");
+      return false;
+    }
+  }
+  user.nPoints = count;
+  return true;
+}
+
+// One property line of a layer (the top line when `at_top`), into the
+// layer's top or bottom point.
+bool Read_Property_Line(RunState& state, int layer, bool at_top) {
+  SoilProfile& soil = state.model.soil;
+  const int type = soil.i_SoilLayer_py_Type[layer];
+  SoilPoint& pt = soil.point[at_top ? Top_Point(layer) : Bottom_Point(layer)];
+  double& k = at_top ? soil.k_top[layer] : soil.k_bottom[layer];
+  const std::string what = End_Text(at_top) + " property line of " + Layer_Text(layer) + ", " +
+                           std::string(kPropertyFields[type]) + " (SOIL LAYERS)";
+  switch (type) {
+    case kSoftClay:
+    case kStiffClayNoWater:
+      return Read_Statement(state, what, {Real(pt.gamma), Real(pt.strength), Real(pt.eps50)});
+    case kSoftClayWithJ:
+      return Read_Statement(state, what,
+                            {Real(pt.gamma), Real(pt.strength), Real(pt.eps50), Real(pt.J)});
+    case kStiffClayFreeWater:
+    case kStiffClayNoWaterK:
+      return Read_Statement(state, what,
+                            {Real(pt.gamma), Real(pt.strength), Real(pt.eps50), Real(k)});
+    case kSandReese:
+    case kApiSand:
+      return Read_Statement(state, what, {Real(pt.gamma), Real(pt.phi), Real(k)});
+    case kLiquefiedSand:
+      return Read_Statement(state, what, {Real(pt.gamma)});
+    case kHybridLiquefiedSand:
+      return Read_Statement(
+          state, what, {Real(pt.gamma), Real(pt.SPT), Real(pt.residual_strength), Real(pt.eps50)});
+    case kWeakRock:
+      // The initial modulus of the rock is kept where the other models keep
+      // their subgrade modulus k.
+      return Read_Statement(
+          state, what, {Real(pt.gamma), Real(pt.strength), Real(k), Real(pt.RQD), Real(pt.k_rm)});
+    case kVuggyLimestone:
+      return Read_Statement(state, what, {Real(pt.gamma), Real(pt.strength)});
+    case kPiedmont: {
+      int test = 0;
+      if (!Read_Statement(state, what,
+                          {Real(pt.gamma), Int(test), Real(pt.SPT), Real(pt.cone_tip),
+                           Real(pt.dilatometer), Real(pt.pressuremeter)})) {
+        return false;
+      }
+      // One test type per layer: the bottom line's replaces the top line's.
+      // Codes other than SPT, CPT and DMT select the pressuremeter.
+      soil.i_PiedmontTestType[layer] =
+          (test >= kPiedmontSPT && test <= kPiedmontDMT) ? test : kPiedmontPMT;
+      return true;
+    }
+    case kMassiveRock: {
+      if (!Read_Statement(state, what,
+                          {Real(pt.gamma), Real(pt.qu_rock), Int(pt.rock_type), Real(pt.poisson),
+                           Real(pt.GSI), Real(pt.intact_modulus), Real(pt.rock_mass_modulus)})) {
+        return false;
+      }
+      // The rock type and GSI describe the whole layer: those of the top
+      // line are used at both points, whatever the bottom line says.
+      const SoilPoint& top = soil.point[Top_Point(layer)];
+      if (at_top && (top.rock_type < kFirstRockType || top.rock_type > kLastRockType)) {
+        Stop_With_Code_Error(state, "rock type of " + Layer_Text(layer) + " (SOIL LAYERS)",
+                             top.rock_type, "1 to 71");
+        return false;
+      }
+      if (!at_top) {
+        pt.rock_type = top.rock_type;
+        pt.GSI = top.GSI;
+      }
+      return true;
+    }
+    case kLoess:
+      return Read_Statement(state, what, {Real(pt.gamma), Real(pt.cone_tip)});
+    case kCementedSilt:
+      return Read_Statement(
+          state, what, {Real(pt.gamma), Real(pt.strength), Real(pt.phi), Real(pt.eps50), Real(k)});
+    case kElasticSubgrade:
+      return Read_Statement(state, what, {Real(pt.gamma), Real(pt.elastic_subgrade)});
+    case kUserPYCurves: {
+      int count = 0;
+      if (!Read_Statement(state, what, {Real(pt.gamma), Int(count)})) return false;
+      return Read_User_Curve_Points(state, layer, at_top, count);
+    }
+    default:
+      // Types are checked on the layer line; nothing else reaches here.
+      return false;
+  }
+}
+
+}  // namespace
+
+void Read_Soil_Layers(RunState& state) {
+  Put_Line(state.messages, "Reading soil layering data");
+  SoilProfile& soil = state.model.soil;
+  soil = SoilProfile{};
+
+  int count = 0;
+  if (!Read_Statement(state, "number of soil layers (SOIL LAYERS)", {Int(count)})) return;
+  // A full analysis needs soil around the pile; the bending properties alone
+  // need none.
+  const int fewest = state.model.options.i_Analysis_Type == 3 ? 1 : 0;
+  if (count < fewest || count > kMaxLayers) {
+    Stop_With_Count_Error(state, "number of soil layers (SOIL LAYERS)", count, fewest, kMaxLayers);
+    return;
+  }
+
+  for (int layer = 0; layer < count; ++layer) {
+    if (!Read_Layer_Line(state, layer)) return;
+    // Count the layer before its property lines, so that whatever was stored
+    // of it is in the table if a property line fails.
+    soil.i_Number_of_Layers = layer + 1;
+    soil.nProfilePoints = 2 * (layer + 1);
+    if (!Read_Property_Line(state, layer, true)) return;
+    if (!Read_Property_Line(state, layer, false)) return;
+  }
+  if (count > 0) soil.GroundSurfaceDepth = soil.XLayerTop[0];
+}
 
 }  // namespace ravok

@@ -8,15 +8,21 @@
 #include <string>
 
 #include "model/limits.h"
+#include "model/loading.h"
 #include "model/options.h"
+#include "model/pile_section.h"
+#include "model/soil_profile.h"
 
 namespace ravok {
 
 struct InputModel {
   Options options;
   std::array<std::string, kTitleLines> title;
-  int nSections = 0;   // pile sections read
-  int nLoadCases = 0;  // load cases of the LOADING section
+  int nSections = 0;  // pile sections read
+  SectionTable sections;
+  int nLoadCases = 0;   // load cases of the LOADING section
+  LoadingData loading;  // loads and control data of the optional analyses
+  SoilProfile soil;     // soil layers and their property points
 };
 
 }  // namespace ravok

@@ -25,6 +25,30 @@ inline constexpr int kMaxProfilePoints = 2 * kMaxLayers;
 inline constexpr int kMaxLoadCases = 100;
 inline constexpr int kMaxLrfdCombinations = 100;
 
+// Loading input: points of one distributed-load profile (also the storage of
+// an LRFD load group's distributed load), the largest count an LRFD group may
+// declare, unfactored LRFD load groups and the LRFD load types.
+inline constexpr int kMaxDistributedLoadPoints = 50;
+inline constexpr int kMaxLrfdGroupPointsDeclared = 100;
+inline constexpr int kMaxLrfdLoadGroups = 100;
+inline constexpr int kLrfdLoadTypes = 13;
+
+// Soil-movement profiles hold 2 to 100 depth points each.
+inline constexpr int kMinSoilMovementPoints = 2;
+inline constexpr int kMaxSoilMovementPoints = 100;
+
+// Rows of the p- and y-multiplier table (group action with depth).
+inline constexpr int kMaxMultiplierPoints = 80;
+
+// Points of the pile-tip shear resistance curve.
+inline constexpr int kMaxTipShearPoints = 50;
+
+// Depths at which p-y curves are printed.
+inline constexpr int kMaxPrintedPYDepths = 100;
+
+// Stiffness-matrix points, push-over steps and buckling trials per series.
+inline constexpr int kMaxControlPoints = 101;
+
 // Moment-curvature tables: thrusts per table set and points per curve.
 inline constexpr int kMaxThrusts = 100;
 inline constexpr int kMaxCurvePoints = 150;

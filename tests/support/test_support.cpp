@@ -100,4 +100,13 @@ std::string Input_With(const std::string& body, bool si) {
   return text;
 }
 
+::testing::AssertionResult Contains(const std::string& text, const std::string& part) {
+  if (text.find(part) != std::string::npos) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "\"" << part << "\" not found in:\n" << text;
+}
+
+std::string With_Options(const std::string& options, const std::string& body, bool si) {
+  return Input_With("OPTIONS\n" + options + "END OPTIONS\n" + body, si);
+}
+
 }  // namespace ravok::test

@@ -2,6 +2,8 @@
 // and runs of the engine on input text with a fixed clock and directory.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 
@@ -63,5 +65,12 @@ ReadResult Read_Input(const std::string& input, int iunits_hint = 0);
 // A minimal valid input: tag, title, options of a full analysis in the given
 // units, followed by `body` and "END".
 std::string Input_With(const std::string& body, bool si = false);
+
+// Succeeds when `text` contains `part`; the failure message shows the text.
+::testing::AssertionResult Contains(const std::string& text, const std::string& part);
+
+// Input_With whose body starts with a further OPTIONS section holding
+// `options` (later option lines override the minimal ones).
+std::string With_Options(const std::string& options, const std::string& body, bool si = false);
 
 }  // namespace ravok::test

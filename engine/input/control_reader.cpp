@@ -1,0 +1,170 @@
+// Control data of the optional outputs and analyses: "DEPTHS OF PRINTED P-Y
+// CURVES", "FOUNDATION STIFFNESS" (pile-head stiffness matrix), "PILE
+// PUSHOVER ANALYSIS DATA" and "PILE BUCKLING ANALYSIS DATA". Each control
+// value stands on a line of its own.
+#include <algorithm>
+#include <string>
+
+#include "input/input_errors.h"
+#include "input/input_reader.h"
+#include "input/input_text.h"
+#include "run/messages.h"
+#include "run/run_state.h"
+
+namespace ravok {
+
+namespace {
+
+// Printed depths closer than this (in input units) give the same curve.
+constexpr double kSameDepth = 1.0e-6;
+
+// Reads a code on a line of its own and checks it against 0..highest: the
+// code decides which lines follow, so a code outside its table would make
+// the rest of the section unreadable.
+bool Read_Code(RunState& state, const std::string& what, int highest, int& code) {
+  if (!Read_Statement(state, what, {Int(code)})) return false;
+  if (code < 0 || code > highest) {
+    Stop_With_Code_Error(state, what, code, "0 to " + std::to_string(highest));
+    return false;
+  }
+  return true;
+}
+
+// Reads the number of points of a series (1 to 101). Above 101 the report
+// first receives the analysis's own problem line.
+bool Read_Series_Count(RunState& state, const std::string& what, const std::string& problem,
+                       int& count) {
+  if (!Read_Statement(state, what, {Int(count)})) return false;
+  if (count >= 1 && count <= kMaxControlPoints) return true;
+  if (count > kMaxControlPoints) {
+    Write_Lines(state.report, {"**** INPUT ERROR ****", "",
+                               problem + std::to_string(count) + " and exceeds the maximum of " +
+                                   std::to_string(kMaxControlPoints)});
+  }
+  Stop_With_Count_Error(state, what, count, 1, kMaxControlPoints);
+  return false;
+}
+
+bool Read_Value(RunState& state, const std::string& what, double& value) {
+  return Read_Statement(state, what, {Real(value)});
+}
+
+}  // namespace
+
+void Read_Printed_PY_Depths(RunState& state) {
+  LoadingData& loading = state.model.loading;
+  loading.nPrintedDepths = 0;
+  loading.printed_depth = {};
+  if (!state.model.options.b_PrintPYCurves) return;
+
+  Put_Line(state.messages, "Reading p-y output depths and optional y-values data");
+  const char* count_what = "number of depths of printed p-y curves (DEPTHS OF PRINTED P-Y CURVES)";
+  int count = 0;
+  if (!Read_Statement(state, count_what, {Int(count)})) return;
+  if (count < 0 || count > kMaxPrintedPYDepths) {
+    Stop_With_Count_Error(state, count_what, count, 0, kMaxPrintedPYDepths);
+    return;
+  }
+  for (int k = 0; k < count; ++k) {
+    std::string unused;
+    double depth = 0.0;
+    if (!Read_Statement(state, "printed p-y curve: number, depth (DEPTHS OF PRINTED P-Y CURVES)",
+                        {Text(unused), Real(depth)})) {
+      return;
+    }
+    loading.printed_depth[static_cast<std::size_t>(k)] = depth;
+  }
+  auto first = loading.printed_depth.begin();
+  std::sort(first, first + count);
+  // Depths that differ by less than the tolerance from the last kept depth
+  // would print the same curve twice.
+  int distinct = 0;
+  for (int k = 0; k < count; ++k) {
+    const double depth = loading.printed_depth[static_cast<std::size_t>(k)];
+    if (distinct > 0 &&
+        depth - loading.printed_depth[static_cast<std::size_t>(distinct - 1)] < kSameDepth) {
+      continue;
+    }
+    loading.printed_depth[static_cast<std::size_t>(distinct++)] = depth;
+  }
+  std::fill(first + distinct, first + count, 0.0);
+  loading.nPrintedDepths = distinct;
+}
+
+void Read_Foundation_Stiffness(RunState& state) {
+  StiffnessControl control;
+  if (!Read_Code(state, "computation method of the stiffness matrix (FOUNDATION STIFFNESS)", 2,
+                 control.i_Method) ||
+      !Read_Series_Count(state, "number of stiffness matrix points (FOUNDATION STIFFNESS)",
+                         "Problem:  The number of point for K matrix  = ", control.nPoints) ||
+      !Read_Code(state, "point distribution of the stiffness matrix (FOUNDATION STIFFNESS)", 1,
+                 control.i_Distribution)) {
+    return;
+  }
+  if (control.i_Method == 2 &&
+      (!Read_Value(state, "maximum pile-head displacement (FOUNDATION STIFFNESS)",
+                   control.max_deflection) ||
+       !Read_Value(state, "maximum pile-head rotation in radians (FOUNDATION STIFFNESS)",
+                   control.max_rotation))) {
+    return;
+  }
+  control.b_Read = true;
+  state.model.loading.stiffness = control;
+}
+
+void Read_Pushover_Data(RunState& state) {
+  if (!state.model.options.b_ComputePushover) return;
+  PushoverControl control;
+  if (!Read_Code(state, "pile-head fixity (PILE PUSHOVER ANALYSIS DATA)", 2,
+                 control.i_HeadFixity) ||
+      !Read_Code(state, "deflection distribution (PILE PUSHOVER ANALYSIS DATA)", 2,
+                 control.i_Distribution) ||
+      !Read_Series_Count(state, "number of push-over steps (PILE PUSHOVER ANALYSIS DATA)",
+                         "Problem:  The number of pushover steps = ", control.nPoints)) {
+    return;
+  }
+  if (control.i_Distribution == 2) {
+    for (int k = 0; k < control.nPoints; ++k) {
+      if (!Read_Value(
+              state,
+              "push-over deflection " + std::to_string(k + 1) + " (PILE PUSHOVER ANALYSIS DATA)",
+              control.deflection[static_cast<std::size_t>(k)])) {
+        return;
+      }
+    }
+  } else if (!Read_Value(state, "minimum pile-head deflection (PILE PUSHOVER ANALYSIS DATA)",
+                         control.min_deflection) ||
+             !Read_Value(state, "maximum pile-head deflection (PILE PUSHOVER ANALYSIS DATA)",
+                         control.max_deflection)) {
+    return;
+  }
+  if (!Read_Value(state, "axial thrust of the push-over analysis (PILE PUSHOVER ANALYSIS DATA)",
+                  control.axial_thrust)) {
+    return;
+  }
+  control.b_Read = true;
+  state.model.loading.pushover = control;
+}
+
+void Read_Buckling_Data(RunState& state) {
+  if (!state.model.options.b_ComputeBuckling) return;
+  BucklingControl control;
+  if (!Read_Code(state, "pile-head fixity (PILE BUCKLING ANALYSIS DATA)", 2,
+                 control.i_HeadFixity) ||
+      !Read_Series_Count(state, "number of axial loads (PILE BUCKLING ANALYSIS DATA)",
+                         "Problem:  The number of pile buckling steps = ", control.nLoads) ||
+      !Read_Value(state, "pile-head shear force (PILE BUCKLING ANALYSIS DATA)", control.shear) ||
+      !Read_Value(state, "pile-head moment (PILE BUCKLING ANALYSIS DATA)", control.moment) ||
+      !Read_Value(state, "pile-head slope in radians (PILE BUCKLING ANALYSIS DATA)",
+                  control.slope) ||
+      !Read_Value(state, "pile-head rotational stiffness (PILE BUCKLING ANALYSIS DATA)",
+                  control.rotational_stiffness) ||
+      !Read_Value(state, "maximum compression load (PILE BUCKLING ANALYSIS DATA)",
+                  control.max_compression)) {
+    return;
+  }
+  control.b_Read = true;
+  state.model.loading.buckling = control;
+}
+
+}  // namespace ravok

@@ -1,0 +1,181 @@
+// The LRFD sections: "LRFD LOADS" (unfactored load groups by load type, with
+// their distributed loads) and "LRFD FACTORS AND CASES" (load factors,
+// structural resistance factors and names of the load combinations).
+#include <string>
+#include <vector>
+
+#include "input/input_errors.h"
+#include "input/input_reader.h"
+#include "input/input_text.h"
+#include "run/messages.h"
+#include "run/run_state.h"
+
+namespace ravok {
+
+namespace {
+
+// Resistance factor stored for an input value of zero or less.
+constexpr double kDefaultResistanceFactor = 0.75;
+
+// The LRFD error blocks go to the report only.
+void Stop_With_Lrfd_Error(RunState& state, int number,
+                          std::initializer_list<std::string_view> lines) {
+  const std::string heading = "***** Input Data Error No. " + std::to_string(number) + " *****";
+  Write_Lines(state.report, {"", "", heading, ""});
+  Write_Lines(state.report, lines);
+  Write_Lines(state.report, {"", ""});
+  Stop_With_Input_Error(state, number);
+}
+
+// The distributed-load points of load group j: p lines of point number,
+// depth and intensity, the point numbers in order.
+bool Read_Group_Points(RunState& state, int j, int count, DistributedLoadProfile& profile) {
+  for (int i = 1; i <= count; ++i) {
+    int number = 0;
+    double depth = 0.0;
+    double intensity = 0.0;
+    if (!Read_Statement(state,
+                        "distributed-load point of LRFD load group " + std::to_string(j) +
+                            ": number, depth, load intensity (LRFD LOADS)",
+                        {Int(number), Real(depth), Real(intensity)})) {
+      return false;
+    }
+    if (number != i) {
+      const std::string first =
+          "Input appears to be out-of-order for LRFD distributed load " + std::to_string(j);
+      const std::string second = "Input distributed load point is " + std::to_string(number);
+      const std::string third = " and the expected point number is " + std::to_string(i);
+      Stop_With_Lrfd_Error(state, 96, {first, "", second, third});
+      return false;
+    }
+    profile.depth[static_cast<std::size_t>(i - 1)] = depth;
+    profile.value[static_cast<std::size_t>(i - 1)] = intensity;
+  }
+  profile.nPoints = count;
+  return true;
+}
+
+}  // namespace
+
+void Read_Lrfd_Loads(RunState& state) {
+  Put_Line(state.messages, "Reading LRFD unfactored load data");
+  int count = 0;
+  if (!Read_Statement(state, "number of LRFD load groups (LRFD LOADS)", {Int(count)})) return;
+  if (count < 1 || count > kMaxLrfdLoadGroups) {
+    Stop_With_Lrfd_Error(state, 98,
+                         {"Number of LRFD loads specified is " + std::to_string(count),
+                          "This is outside of the valid range to 1 to 100"});
+    return;
+  }
+  LrfdData& lrfd = state.model.loading.lrfd;
+  lrfd.nGroups = 0;
+  for (int j = 1; j <= count; ++j) {
+    int number = 0;
+    int type = 0;
+    double horizontal = 0.0;
+    double moment = 0.0;
+    double axial = 0.0;
+    int points = 0;
+    if (!Read_Statement(
+            state,
+            "LRFD load group: number, load type, horizontal force, moment, axial "
+            "force, number of distributed-load points (LRFD LOADS)",
+            {Int(number), Int(type), Real(horizontal), Real(moment), Real(axial), Int(points)})) {
+      return;
+    }
+    if (number != j) {
+      Stop_With_Lrfd_Error(state, 97,
+                           {"Input appears to be out-of-order for LRFD loading", "",
+                            "Input load number is " + std::to_string(number) +
+                                " and the expected load number is " + std::to_string(j)});
+      return;
+    }
+    if (type < 1 || type > kLrfdLoadTypes) {
+      Stop_With_Code_Error(state, "LRFD load type of load group " + std::to_string(j), type,
+                           "1 to 13");
+      return;
+    }
+    if (points != 0 && (points < 2 || points > kMaxLrfdGroupPointsDeclared)) {
+      Stop_With_Lrfd_Error(
+          state, 95,
+          {"Number of distributed load points for LRFD load number " + std::to_string(j) +
+               " is outside of the valid range of 0 or 2 to 100.",
+           "", "The input number of distributed load points is " + std::to_string(points)});
+      return;
+    }
+    // A group's distributed load is stored in a profile of 50 points.
+    if (points > kMaxDistributedLoadPoints) {
+      Stop_With_Count_Error(state,
+                            "number of distributed-load points of LRFD load group " +
+                                std::to_string(j) + " (LRFD LOADS)",
+                            points, 0, kMaxDistributedLoadPoints);
+      return;
+    }
+    LrfdLoadGroup& group = lrfd.groups[static_cast<std::size_t>(j - 1)];
+    group = LrfdLoadGroup{};
+    group.i_LoadType = type;
+    group.horizontal_force = horizontal;
+    group.moment = moment;
+    group.axial_force = axial;
+    if (points > 0 && !Read_Group_Points(state, j, points, group.distributed)) return;
+    lrfd.nGroups = j;
+  }
+}
+
+void Read_Lrfd_Factors_And_Cases(RunState& state) {
+  Put_Line(state.messages, "Reading LRFD load and resistance factor data ");
+  int count = 0;
+  if (!Read_Statement(state, "number of LRFD load combinations (LRFD FACTORS AND CASES)",
+                      {Int(count)})) {
+    return;
+  }
+  if (count < 1 || count > kMaxLrfdCombinations) {
+    Stop_With_Lrfd_Error(
+        state, 94,
+        {"Number of LRFD load combinations outside of the valid range of 1 to 100.", "",
+         "Number of LRFD load combinations input is " + std::to_string(count)});
+    return;
+  }
+  LrfdData& lrfd = state.model.loading.lrfd;
+  lrfd.nCombinations = 0;
+  for (int c = 1; c <= count; ++c) {
+    LrfdCombination combination;
+    std::string unused;
+    std::vector<ValueSlot> slots;
+    slots.push_back(Text(unused));
+    for (double& factor : combination.load_factor) slots.push_back(Real(factor));
+    slots.push_back(Real(combination.phi_flexure));
+    slots.push_back(Real(combination.phi_shear));
+    const std::string number = std::to_string(c);
+    if (!Read_Statement_List(state,
+                             "LRFD load combination " + number +
+                                 ": number, 13 load factors, resistance factors for flexure "
+                                 "and shear (LRFD FACTORS AND CASES)",
+                             slots)) {
+      return;
+    }
+    if (!Read_Whole_Line(state, combination.name,
+                         "name of LRFD load combination " + number + " (LRFD FACTORS AND CASES)")) {
+      return;
+    }
+    if (combination.phi_flexure <= 0.0) combination.phi_flexure = kDefaultResistanceFactor;
+    if (combination.phi_shear <= 0.0) combination.phi_shear = kDefaultResistanceFactor;
+    lrfd.combinations[static_cast<std::size_t>(c - 1)] = combination;
+    lrfd.nCombinations = c;
+  }
+  for (int c = 1; c <= count; ++c) {
+    double sum = 0.0;
+    for (double factor : lrfd.combinations[static_cast<std::size_t>(c - 1)].load_factor) {
+      sum += factor;
+    }
+    if (sum <= 0.0) {
+      Stop_With_Lrfd_Error(
+          state, 72,
+          {"All input load factors for LRFD analysis are zero.", "",
+           "The number of the LRFD load combination in error is " + std::to_string(c)});
+      return;
+    }
+  }
+}
+
+}  // namespace ravok

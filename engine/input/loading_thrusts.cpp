@@ -1,0 +1,123 @@
+// Axial thrusts: the input lists of "AXIAL THRUST LOADS" and "AXIAL THRUST
+// LOADING", and the thrust list of the moment-curvature tables built after
+// the whole input has been read.
+//
+// The input list is kept apart from the load cases, so that a file with both
+// an axial-thrust section and a "LOADING" section keeps its pile-head loads.
+#include <algorithm>
+#include <string>
+
+#include "input/input_errors.h"
+#include "input/input_reader.h"
+#include "input/input_text.h"
+#include "run/messages.h"
+#include "run/run_state.h"
+
+namespace ravok {
+
+namespace {
+
+void Sort_Thrusts(ThrustList& list) {
+  const auto n = static_cast<std::ptrdiff_t>(list.nThrusts);
+  std::sort(list.thrust.begin(), list.thrust.begin() + n);
+}
+
+}  // namespace
+
+void Read_Axial_Thrust_Loads(RunState& state, bool with_selector) {
+  const std::string section = with_selector ? "AXIAL THRUST LOADING" : "AXIAL THRUST LOADS";
+  ThrustInput& input = state.model.loading.thrust_input;
+  input = ThrustInput{};
+
+  int selector = kThrustsAsForces;
+  if (with_selector &&
+      !Read_Statement(state, "thrust-unit selector (" + section + ")", {Int(selector)})) {
+    return;
+  }
+  const std::string count_what = "number of axial thrusts (" + section + ")";
+  int count = 0;
+  if (!Read_Statement(state, count_what, {Int(count)})) return;
+  if (count > kMaxThrusts) {
+    Stop_With_Count_Error(state, count_what, count, 0, kMaxThrusts);
+    return;
+  }
+  std::array<double, 3> selector_values{};
+  if (with_selector && (selector == 0 || selector == 2)) {
+    for (double& value : selector_values) {
+      if (!Read_Statement(state, "value following the thrust-unit selector (" + section + ")",
+                          {Real(value)})) {
+        return;
+      }
+    }
+  }
+  input.b_Read = true;
+  input.i_ThrustUnitSelector = selector;
+  input.selector_values = selector_values;
+
+  // No thrust given: the bending properties are computed for zero thrust.
+  if (count < 1) {
+    input.list.nThrusts = 1;
+    return;
+  }
+  Put_Line(state.messages, "Reading axial thrust force data for EI-only computations");
+  for (int k = 0; k < count; ++k) {
+    std::string unused;
+    double thrust = 0.0;
+    if (!Read_Statement(state, "axial thrust: number, thrust (" + section + ")",
+                        {Text(unused), Real(thrust)})) {
+      return;
+    }
+    input.list.thrust[static_cast<std::size_t>(k)] = thrust;
+  }
+  input.list.nThrusts = count;
+  Sort_Thrusts(input.list);
+}
+
+void Build_Axial_Thrust_List(RunState& state) {
+  const InputModel& model = state.model;
+  const LoadingData& loading = model.loading;
+  const bool us_customary = model.options.IUNITS == 1;
+  const bool bending_only = model.options.i_Analysis_Type == 2;
+  const int selector = loading.thrust_input.i_ThrustUnitSelector;
+  // Ratios of the axial capacities (selectors 0 and 1 of a bending-only run)
+  // carry no unit and stay as given.
+  const bool ratios = bending_only && (selector == 0 || selector == 1);
+
+  ThrustList list;
+  bool to_kips = us_customary;
+  if (model.options.b_UseLRFD) {
+    list.nThrusts = loading.lrfd.nGroups;
+    for (int g = 0; g < list.nThrusts; ++g) {
+      const auto k = static_cast<std::size_t>(g);
+      list.thrust[k] = loading.lrfd.groups[k].axial_force;
+    }
+  } else if (loading.thrust_input.b_Read && (bending_only || model.nLoadCases == 0)) {
+    // The thrusts given for the bending computations.
+    list = loading.thrust_input.list;
+    to_kips = us_customary && !ratios;
+  } else {
+    list.nThrusts = model.nLoadCases;
+    for (int j = 0; j < list.nThrusts; ++j) {
+      const auto k = static_cast<std::size_t>(j);
+      list.thrust[k] = loading.load_cases[k].axial_thrust;
+    }
+    to_kips = us_customary && !ratios;
+  }
+
+  if (to_kips) {
+    for (int k = 0; k < list.nThrusts; ++k) list.thrust[static_cast<std::size_t>(k)] /= 1000.0;
+  }
+  Sort_Thrusts(list);
+  // Keep the first of equal values.
+  int distinct = 0;
+  for (int k = 0; k < list.nThrusts; ++k) {
+    const double value = list.thrust[static_cast<std::size_t>(k)];
+    if (distinct > 0 && value == list.thrust[static_cast<std::size_t>(distinct - 1)]) continue;
+    list.thrust[static_cast<std::size_t>(distinct++)] = value;
+  }
+  for (int k = distinct; k < list.nThrusts; ++k) list.thrust[static_cast<std::size_t>(k)] = 0.0;
+  list.nThrusts = distinct;
+  state.model.loading.mc_thrusts = list;
+}
+
+}  // namespace ravok

@@ -1,0 +1,391 @@
+// Concrete, longitudinal bars, confinement and prestressing strands of a
+// pile section.
+#include <algorithm>
+#include <string>
+
+#include "input/input_errors.h"
+#include "input/input_text.h"
+#include "input/section_reading.h"
+#include "run/messages.h"
+#include "run/run_state.h"
+#include "section/bar_layout.h"
+
+namespace ravok {
+
+namespace {
+
+void Message(SectionInput& in, std::string_view text) {
+  Put_Line(in.state.messages, std::string(text) + std::to_string(in.number));
+}
+
+// The text of the last line read, for the unrecognised-line block.
+std::string Last_Line(const RunState& state) {
+  const InputText& input = state.input;
+  if (input.next == 0 || input.next > input.lines.size()) return "";
+  return Keyword_Form(input.lines[input.next - 1]);
+}
+
+// The blocks of option lines that are not recognised: an explanatory line,
+// then the unrecognised-line block of error 99 or error 95.
+void Stop_Option_99(RunState& state, std::string_view report_line, const std::string& raw,
+                    bool to_messages_too) {
+  Put_Line(state.report, report_line);
+  if (to_messages_too) Put_Line(state.messages, report_line);
+  Stop_With_Unrecognized_Line(state, Keyword_Form(raw));
+}
+
+bool Stop_Option_95(RunState& state, std::string_view report_line) {
+  Put_Line(state.report, report_line);
+  Stop_With_Input_Error(state, 95);
+  return false;
+}
+
+bool Read_Concrete_Curve(SectionInput& in) {
+  PileSection& s = in.section;
+  if (!Read_Section_Count(in, "number of points of the concrete stress-strain curve", 2,
+                          kMaxConcreteCurvePoints, s.nConcretePoints)) {
+    return false;
+  }
+  for (int i = 1; i <= s.nConcretePoints; ++i) {
+    int line_number = 0;
+    const auto k = static_cast<std::size_t>(i - 1);
+    if (!Read_Statement(
+            in.state, Section_Item(in, "concrete stress-strain point"),
+            {Int(line_number), Real(s.concrete_strain[k]), Real(s.concrete_stress[k])})) {
+      return false;
+    }
+    if (line_number != i) {
+      const std::string line = Last_Line(in.state);
+      Write_Lines_To_Both(
+          in.state, {"INPUT ERROR - Sequence error encountered when reading concrete stress-strain "
+                     "curve",
+                     "Expecting line no. " + std::to_string(i) + " but line no. " +
+                         std::to_string(line_number) + " was read"});
+      Stop_With_Unrecognized_Line(in.state, line);
+      return false;
+    }
+  }
+  return true;
+}
+
+// Gives every bar of the table the same diameter, area and designation.
+void Fill_Bars(BarTable& bars, double diameter, double area, int designation) {
+  for (int i = 0; i < bars.NumBars; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    bars.diameter[k] = diameter;
+    bars.area[k] = area;
+    bars.designation[k] = designation;
+  }
+}
+
+void Apply_Offset(BarTable& bars, double offset) {
+  if (offset == 0.0) return;
+  for (int i = 0; i < bars.NumBars; ++i) bars.y[static_cast<std::size_t>(i)] += offset;
+}
+
+// Bundles times bars per bundle must fit the bar table. Checked before the
+// layout when both factors are in their own valid ranges; otherwise the
+// layout's own checks report them.
+bool Check_Bundled_Count(SectionInput& in, std::string_view item, long long positions,
+                         int bars_per_bundle) {
+  if (positions < 1 || bars_per_bundle < 1 || bars_per_bundle > 3) return true;
+  const long long total = positions * bars_per_bundle;
+  if (total <= kMaxBars) return true;
+  Stop_With_Count_Error(in.state, Section_Item(in, item), total, 1, kMaxBars);
+  return false;
+}
+
+bool Read_Bar_Material(SectionInput& in) {
+  return Read_Section_Real(in, "bar yield stress", in.section.bar_fy) &&
+         Read_Section_Real(in, "bar modulus of elasticity", in.section.bar_Es);
+}
+
+bool Read_Bar_Size(SectionInput& in) {
+  PileSection& s = in.section;
+  return Read_Section_Int(in, "bar designation", s.bar_designation) &&
+         Read_Section_Dimension(in, "bar diameter", s.bar_diameter) &&
+         Read_Section_Scaled(in, "bar area", kPerArea, s.bar_area) &&
+         Read_Section_Dimension(in, "concrete cover", s.cover) &&
+         Read_Section_Dimension(in, "offset of bar cage", s.offset);
+}
+
+bool Read_Circle_Bars(SectionInput& in) {
+  PileSection& s = in.section;
+  if (!Read_Bar_Material(in) || !Read_Section_Int(in, "number of bundles", s.bundles) ||
+      !Read_Section_Int(in, "bars per bundle", s.bars_per_bundle) || !Read_Bar_Size(in)) {
+    return false;
+  }
+  if (!Check_Bundled_Count(in, "number of bars (bundles times bars per bundle)", s.bundles,
+                           s.bars_per_bundle)) {
+    return false;
+  }
+  const double diameter =
+      s.SectionKind == kRectangularConcrete ? std::min(s.diameter, s.depth) : s.diameter;
+  if (!Compute_Circular_Bar_Layout(in.state, diameter, s.bar_diameter, s.cover, s.bundles,
+                                   s.bars_per_bundle, s.bars)) {
+    return false;
+  }
+  Fill_Bars(s.bars, s.bar_diameter, s.bar_area, s.bar_designation);
+  Apply_Offset(s.bars, s.offset);
+  return true;
+}
+
+bool Read_Rectangular_Bars(SectionInput& in) {
+  PileSection& s = in.section;
+  if (!Read_Bar_Material(in) || !Read_Section_Int(in, "number of bundles", s.bundles) ||
+      !Read_Section_Int(in, "bars per bundle", s.bars_per_bundle) ||
+      !Read_Section_Count(in, "number of bars along the width", 1, kMaxBars, s.bars_along_width) ||
+      !Read_Section_Count(in, "number of bars along the depth", 1, kMaxBars, s.bars_along_depth) ||
+      !Read_Bar_Size(in)) {
+    return false;
+  }
+  const int positions = fn_Rectangular_Layout_Positions(s.bars_along_width, s.bars_along_depth);
+  if (!Check_Bundled_Count(in, "number of bars (bundles times bars per bundle)", s.bundles,
+                           s.bars_per_bundle) ||
+      !Check_Bundled_Count(in, "number of bars of the rectangular layout", positions,
+                           s.bars_per_bundle)) {
+    return false;
+  }
+  // A rectangular section is laid out on its width and depth, a round one
+  // on its diameter both ways.
+  const double depth = s.SectionKind == kRectangularConcrete ? s.depth : s.diameter;
+  if (!Compute_Rectangular_Bar_Layout(in.state, s.diameter, depth, s.bar_diameter, s.cover,
+                                      s.bundles, s.bars_per_bundle, s.bars_along_width,
+                                      s.bars_along_depth, s.bars)) {
+    return false;
+  }
+  Fill_Bars(s.bars, s.bar_diameter, s.bar_area, s.bar_designation);
+  Apply_Offset(s.bars, s.offset);
+  return true;
+}
+
+// Per bar: bar number (not used), designation, diameter, area, X, Y.
+bool Read_Manual_Bars(SectionInput& in, bool with_offset) {
+  PileSection& s = in.section;
+  if (!Read_Bar_Material(in)) return false;
+  if (with_offset && !Read_Section_Dimension(in, "offset of bar cage", s.offset)) return false;
+  int count = 0;
+  if (!Read_Section_Count(in, "number of bars", 0, kMaxBars, count)) return false;
+  BarTable& bars = s.bars;
+  bars.NumBars = 0;
+  for (int i = 0; i < count; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    double bar_number = 0.0;
+    if (!Read_Statement(in.state, Section_Item(in, "bar line"),
+                        {Real(bar_number), Int(bars.designation[k]), Real(bars.diameter[k]),
+                         Real(bars.area[k]), Real(bars.x[k]), Real(bars.y[k])})) {
+      return false;
+    }
+    if (in.si) {
+      bars.diameter[k] /= kPerDimension;
+      bars.area[k] /= kPerArea;
+      bars.x[k] /= kPerDimension;
+      bars.y[k] /= kPerDimension;
+    }
+    bars.NumBars = i + 1;
+  }
+  if (with_offset) Apply_Offset(bars, s.offset);
+  return true;
+}
+
+bool Read_Auto_Strands(SectionInput& in) {
+  PileSection& s = in.section;
+  if (!Read_Section_Int(in, "strand type", s.strand_type)) return false;
+  if (s.strand_type < 0 || s.strand_type >= kStrandTypes) {
+    Stop_With_Code_Error(in.state, Section_Item(in, "strand type"), s.strand_type, "0 to 5");
+    return false;
+  }
+  if (!Read_Section_Int(in, "strand size code", s.strand_size)) return false;
+  StrandProperties strand;
+  if (!Find_Strand_Properties(s.strand_type, s.strand_size, in.si, strand)) {
+    Stop_With_Code_Error(in.state, Section_Item(in, "strand size code"), s.strand_size,
+                         "1 to " + std::to_string(fn_Strand_Sizes(s.strand_type)));
+    return false;
+  }
+  int count = 0;
+  if (!Read_Section_Count(in, "number of strands", 0, kMaxBars, count) ||
+      !Read_Section_Real(in, "initial prestressing force", s.prestress_force) ||
+      !Read_Section_Real(in, "fraction of loss of prestress", s.prestress_loss) ||
+      !Read_Section_Dimension(in, "cover over strands", s.strand_cover) ||
+      !Read_Section_Int(in, "strand pattern", s.strand_pattern)) {
+    return false;
+  }
+  if (s.strand_pattern < kStrandRing || s.strand_pattern > kStrandOctagonal) {
+    Stop_With_Code_Error(in.state, Section_Item(in, "strand pattern"), s.strand_pattern,
+                         "0 (ring), 1 (square), 2 (octagonal)");
+    return false;
+  }
+  const bool placed =
+      s.strand_pattern == kStrandRing
+          ? Compute_Circular_Bar_Layout(in.state, s.diameter, strand.diameter, s.strand_cover,
+                                        count, 1, s.bars)
+          : Compute_Square_Strand_Layout(in.state, s.diameter, strand.diameter, s.strand_cover,
+                                         count, s.strand_pattern, s.bars);
+  if (!placed) return false;
+  Fill_Bars(s.bars, strand.diameter, strand.area, s.strand_size);
+  return true;
+}
+
+// Per strand: strand number (must be its place), size code, X, Y.
+bool Read_Manual_Strands(SectionInput& in) {
+  PileSection& s = in.section;
+  int count = 0;
+  if (!Read_Section_Int(in, "strand type", s.strand_type)) return false;
+  if (s.strand_type < 0 || s.strand_type >= kStrandTypes) {
+    Stop_With_Code_Error(in.state, Section_Item(in, "strand type"), s.strand_type, "0 to 5");
+    return false;
+  }
+  if (!Read_Section_Count(in, "number of strands", 0, kMaxBars, count) ||
+      !Read_Section_Real(in, "initial prestressing force", s.prestress_force) ||
+      !Read_Section_Real(in, "fraction of loss of prestress", s.prestress_loss)) {
+    return false;
+  }
+  BarTable& bars = s.bars;
+  bars.NumBars = 0;
+  for (int i = 1; i <= count; ++i) {
+    const auto k = static_cast<std::size_t>(i - 1);
+    int strand_number = 0;
+    int size = 0;
+    if (!Read_Statement(in.state, Section_Item(in, "strand line"),
+                        {Int(strand_number), Int(size), Real(bars.x[k]), Real(bars.y[k])})) {
+      return false;
+    }
+    if (strand_number != i) {
+      return Stop_Option_95(
+          in.state, "INPUT ERROR - Input lines out-of-order for strand no. " + std::to_string(i));
+    }
+    StrandProperties strand;
+    if (!Find_Strand_Properties(s.strand_type, size, in.si, strand)) {
+      Stop_With_Code_Error(in.state, Section_Item(in, "strand size code"), size,
+                           "1 to " + std::to_string(fn_Strand_Sizes(s.strand_type)));
+      return false;
+    }
+    if (in.si) {
+      bars.x[k] /= kPerDimension;
+      bars.y[k] /= kPerDimension;
+    }
+    bars.designation[k] = size;
+    bars.diameter[k] = strand.diameter;
+    bars.area[k] = strand.area;
+    bars.NumBars = i;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool Read_Section_Concrete(SectionInput& in) {
+  PileSection& s = in.section;
+  Message(in, "Reading concrete property data for Section ");
+  if (!Read_Section_Real(in, "concrete compressive strength", s.fc) ||
+      !Read_Section_Dimension(in, "maximum coarse aggregate size", s.aggregate_size)) {
+    return false;
+  }
+  OptionLine line;
+  if (!Read_Option_Line(in, "concrete tensile strength option", line)) return false;
+  if (line.text == "Override concrete tensile strength") {
+    s.b_OverrideTensileStrength = true;
+    if (!Read_Section_Real(in, "concrete tensile strength", s.tensile_strength)) return false;
+  } else if (line.text != "Use default concrete tensile strength") {
+    Stop_Option_99(in.state,
+                   "INPUT ERROR - Unrecognized command for concrete tensile strength option",
+                   line.raw, false);
+    return false;
+  }
+  if (!Read_Option_Line(in, "concrete stress-strain option", line)) return false;
+  if (line.text == "Input stress-strain curve for concrete") {
+    s.b_InputConcreteCurve = true;
+    return Read_Concrete_Curve(in);
+  }
+  if (line.text != "Use internal stress-strain curve for concrete") {
+    Stop_Option_99(in.state, "INPUT ERROR - Unrecognized input for concrete stress-strain option",
+                   line.raw, true);
+    return false;
+  }
+  return true;
+}
+
+bool Read_Section_Bars(SectionInput& in) {
+  PileSection& s = in.section;
+  Message(in, "Reading rebar property data for Section ");
+  OptionLine line;
+  if (!Read_Option_Line(in, "rebar continuation option", line)) return false;
+  if (line.text == "No rebar") return true;
+  if (line.text == "Rebar Arrangement Same As Section Above") {
+    s.b_BarsSameAsAbove = true;
+  } else if (line.text != "Rebar Arrangement Not Same As Section Above") {
+    return Stop_Option_95(
+        in.state,
+        "INPUT ERROR - Unrecognized command for rebar continuation from section above "
+        "option");
+  }
+  if (!Read_Option_Line(in, "rebar layout", line)) return false;
+  if (line.text == "Rebar in circle") {
+    s.bar_layout = BarLayout::kCircle;
+    return Read_Circle_Bars(in);
+  }
+  if (line.text == "Rebar in Rectangular Layout") {
+    s.bar_layout = BarLayout::kRectangular;
+    return Read_Rectangular_Bars(in);
+  }
+  if (line.text == "Rebar in manual layout") {
+    s.bar_layout = BarLayout::kManual;
+    return Read_Manual_Bars(in, false);
+  }
+  if (line.text == "Rebar in layout manual") {
+    s.bar_layout = BarLayout::kManualWithOffset;
+    return Read_Manual_Bars(in, true);
+  }
+  return true;  // an unknown layout text reads no bar lines
+}
+
+bool Read_Section_Confinement(SectionInput& in) {
+  PileSection& s = in.section;
+  Message(in, "Reading confined property data for Section ");
+  OptionLine line;
+  if (!Read_Option_Line(in, "confinement option", line)) return false;
+  if (line.text == "Unconfined Section") return true;
+  if (line.text != "Confined Section") {
+    return Stop_Option_95(in.state, "INPUT ERROR - Unrecognized command for confined option");
+  }
+  s.b_Confined = true;
+  if (!Read_Section_Int(in, "confinement type", s.confinement_type) ||
+      !Read_Section_Int(in, "confinement bar designation", s.confinement_designation) ||
+      !Read_Section_Int(in, "number of confinement bars", s.nConfinementBars)) {
+    return false;
+  }
+  if (s.bar_layout == BarLayout::kRectangular &&
+      (!Read_Section_Int(in, "number of confinement legs along X", s.legs_x) ||
+       !Read_Section_Int(in, "number of confinement legs along Y", s.legs_y))) {
+    return false;
+  }
+  if (!Read_Section_Real(in, "confinement bar yield stress", s.confinement_fy) ||
+      !Read_Section_Dimension(in, "confinement bar diameter", s.confinement_diameter) ||
+      !Read_Section_Scaled(in, "confinement bar area", kPerArea, s.confinement_area) ||
+      !Read_Section_Dimension(in, "confinement bar spacing", s.confinement_spacing) ||
+      !Read_Option_Line(in, "strain hardening option", line)) {
+    return false;
+  }
+  if (line.text != "Strain Hardening for Longitudinal Reinforcement") return true;
+  s.b_StrainHardening = true;
+  return Read_Section_Real(in, "ratio fsu/fy", s.fsu_over_fy) &&
+         Read_Section_Real(in, "strain at onset of strain hardening", s.strain_hardening_onset) &&
+         Read_Section_Real(in, "ultimate strain", s.ultimate_strain);
+}
+
+bool Read_Section_Strands(SectionInput& in) {
+  PileSection& s = in.section;
+  Message(in, "Reading prestressing strand data for Section ");
+  OptionLine line;
+  if (!Read_Option_Line(in, "strand positioning option", line)) return false;
+  if (line.text == "Autoposition strands") {
+    s.b_AutoStrands = true;
+    return Read_Auto_Strands(in);
+  }
+  if (line.text == "Manually-positioned strands") return Read_Manual_Strands(in);
+  // No strand has been read yet when the option line is wrong.
+  Put_Line(in.state.report, "INPUT ERROR - Unrecognized input for strand no. 0");
+  return Stop_Option_95(in.state, "");
+}
+
+}  // namespace ravok
