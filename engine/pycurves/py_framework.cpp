@@ -12,4 +12,12 @@ void Print_PY_Curves_At_Depths(RunState& state) {
   Stop_With_Unavailable(state, "p-y curves at user-specified depths");
 }
 
+void Set_Up_PY_For_Load_Case(RunState& state) {
+  Stop_With_Unavailable(state, "p-y curves of the soil layers");
+}
+
+void Update_Layer_Soil_Moduli(RunState& state, int) {
+  Stop_With_Unavailable(state, "p-y curves of the soil layers");
+}
+
 }  // namespace ravok

@@ -7,6 +7,26 @@ namespace ravok {
 
 struct RunState;
 
+// The pile-head condition of the solution being made (internal units).
+struct PileHeadCondition {
+  int i_Type_BC = 1;  // 1 V,M  2 V,S  3 V,Kr  4 Yt,M  5 Yt,S
+  double V = 0.0;     // shear
+  double M = 0.0;     // moment
+  double S = 0.0;     // slope, radians
+  double Kr = 0.0;    // rotational stiffness, moment per radian
+  double Yt = 0.0;    // deflection
+  double Q = 0.0;     // axial thrust, compression positive (lb; kN)
+};
+
+// Iteration state of the current load case.
+struct LoadCaseState {
+  int load_case = 0;  // 1-based number of the load case being analysed
+  int iteration = 0;  // latest iteration number
+  bool converged = false;
+  double min_dYmax = 0.0;
+  int thrust_index = 1;  // column of the moment-curvature tables (1-based)
+};
+
 // Analyses load case (or LRFD combination) `load_case` (1-based), reports it
 // and counts it when it converges.
 void Analyze_Load_Case(RunState& state, int load_case);

@@ -6,12 +6,17 @@
 #include <array>
 #include <string>
 
+#include "analysis/fd_solver.h"
 #include "input/input_text.h"
 #include "model/input_model.h"
 #include "model/limits.h"
+#include "model/node_table.h"
+#include "pycurves/py_framework.h"
 #include "report/output_file.h"
+#include "run/load_case.h"
 #include "run/run_environment.h"
 #include "run/units.h"
+#include "section/mei_table.h"
 
 namespace ravok {
 
@@ -59,6 +64,17 @@ struct RunState {
   InputText input;  // the input data file, line by line
   InputModel model;
   bool input_in_internal_units = false;
+
+  // Analysis state: nodes, moment-curvature tables, solver, results at the
+  // nodes, the pile-head condition and iteration of the current load case,
+  // and the p-y models' shared state.
+  NodeTable nodes;
+  MEITable mei;
+  SolverState solver;
+  NodeResults results;
+  PileHeadCondition head;
+  LoadCaseState load_case;
+  PYState py;
 
   // Load cases (or LRFD combinations) to analyse, and how many converged.
   int load_case_count = 0;

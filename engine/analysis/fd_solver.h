@@ -1,0 +1,55 @@
+// One linear solution of the laterally loaded pile by central finite
+// differences, and the results (slope, moment, shear, stress) derived from
+// the deflections node by node.
+#pragma once
+
+#include <array>
+
+#include "model/limits.h"
+
+namespace ravok {
+
+struct RunState;
+
+// Work storage and convergence measures of the solver, kept between calls of
+// one load case.
+struct SolverState {
+  double dYmax = 0.0;           // largest |change of deflection| of the latest solution
+  int dYmax_node = 0;           // its node
+  double delta_dYmax = 0.0;     // |dYmax - dYmax of the previous solution|
+  double previous_dYmax = 0.0;  // dYmax of the previous solution
+  double Vt = 0.0;              // tip shear used in the latest solution
+  // Recurrence coefficients y(i) = b y(i-1) - a y(i-2) + d + t, per node.
+  std::array<double, kNodeTableSize + 2> a{}, b{}, d{}, t{};
+  std::array<double, kNodeTableSize + 2> R{};  // stiffnesses with R(0), R(m+1)
+  std::array<std::array<double, 5>, 5> A{};    // head system, A[row][column]
+  std::array<double, 5> rhs{};
+  std::array<double, 5> x{};
+};
+
+// Results at the nodes from the latest deflections (computed in node order).
+struct NodeResults {
+  std::array<double, kNodeTableSize> slope{};
+  std::array<double, kNodeTableSize> moment{};
+  std::array<double, kNodeTableSize> shear{};
+  std::array<double, kNodeTableSize> stress{};
+  double max_stress = 0.0;
+  double head_shear = 0.0;   // acting pile-head shear
+  double head_moment = 0.0;  // acting pile-head moment
+};
+
+// Forms and solves the equations for the current stiffnesses, soil moduli,
+// loads and pile-head condition; writes the deflections and the convergence
+// measures. Raises Runtime Error 11 on a small pivot of the head system.
+void Solve_Pile(RunState& state, int iteration);
+
+// Slope, moment, shear and combined stress of node i (call for i = 1, 2, ...
+// in order: the shear of node i uses the moment of node i - 1).
+void Compute_Node_Results(RunState& state, int i);
+
+// Gauss elimination without row exchanges of the n x n system (n = 4 or 5)
+// in state.solver.A, rhs -> x. Raises Runtime Error 11 on a pivot below
+// 1e-50 in magnitude; returns false then.
+bool Gauss_Solve(RunState& state, int n);
+
+}  // namespace ravok
