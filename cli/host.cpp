@@ -1,5 +1,6 @@
 #include "host.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -54,15 +55,49 @@ std::vector<std::string> Split_Fields(const std::string& text) {
   return fields;
 }
 
-// One line per completed load case, read back from the plot output file:
-// pile-head deflection and maximum moment (Line 13 records).
+// One line per load case, read back from the plot output file: whether it
+// converged and, when it did, the pile-head deflection and the maximum
+// moment with its depth (Line 9a and Line 10 records).
+struct CaseLine {
+  int number = 0;
+  bool completed = false;
+  bool any_node = false;
+  double head_deflection = 0.0;
+  double max_moment = 0.0;
+  double max_moment_depth = 0.0;
+};
+
+void Print_Case_Line(const CaseLine& c, int iunits) {
+  if (c.number == 0) return;
+  char text[200];
+  if (!c.completed) {
+    std::snprintf(text, sizeof text, "  load case %d: no converged solution", c.number);
+  } else {
+    const bool us = iunits == 1;
+    std::snprintf(text, sizeof text,
+                  "  load case %d: pile-head deflection %.6g %s, maximum moment %.6g %s at %.4g %s "
+                  "below the pile head",
+                  c.number, c.head_deflection, us ? "in" : "m", c.max_moment, us ? "in-lb" : "kN-m",
+                  us ? c.max_moment_depth / 12.0 : c.max_moment_depth, us ? "ft" : "m");
+  }
+  std::cout << text << "\n";
+}
+
+// A real15 field; a three-digit exponent is written without the letter E
+// (0.1000000-119).
+double Parse_Real15(std::string text) {
+  const std::size_t sign = text.find_first_of("+-", 1);
+  if (sign != std::string::npos && text.find('E') == std::string::npos) text.insert(sign, "E");
+  return std::strtod(text.c_str(), nullptr);
+}
+
 void Print_Load_Case_Lines(const std::string& plot_path) {
   std::ifstream plot(plot_path);
   if (!plot) return;
   std::string line;
   int iunits = 1;
   bool first = true;
-  int completed = 0;
+  CaseLine current;
   while (std::getline(plot, line)) {
     if (first) {
       const auto fields = Split_Fields(line);
@@ -70,19 +105,27 @@ void Print_Load_Case_Lines(const std::string& plot_path) {
       first = false;
       continue;
     }
-    if (line.size() <= 104 || line.compare(104, 8, "Line 13:") != 0) continue;
+    if (line.size() <= 104) continue;
+    const std::string label = line.substr(104);
     const auto fields = Split_Fields(line.substr(0, 104));
-    if (fields.size() < 3) continue;
-    ++completed;
-    const double deflection = std::strtod(fields[1].c_str(), nullptr);
-    const double moment = std::strtod(fields[2].c_str(), nullptr);
-    char text[160];
-    std::snprintf(text, sizeof text,
-                  "  completed load case %d: pile-head deflection %.6g %s, maximum moment %.6g %s",
-                  completed, deflection, iunits == 1 ? "in" : "m", moment,
-                  iunits == 1 ? "in-lb" : "kN-m");
-    std::cout << text << "\n";
+    if (label.rfind("Line 9a:", 0) == 0 && fields.size() >= 2) {
+      Print_Case_Line(current, iunits);
+      current = CaseLine{};
+      current.number = std::atoi(fields[0].c_str());
+      current.completed = fields[1] == "1";
+    } else if (label.rfind("Line 10(", 0) == 0 && fields.size() >= 3) {
+      const double depth = Parse_Real15(fields[0]);
+      const double deflection = Parse_Real15(fields[1]);
+      const double moment = Parse_Real15(fields[2]);
+      if (!current.any_node) current.head_deflection = deflection;
+      if (!current.any_node || std::fabs(moment) > std::fabs(current.max_moment)) {
+        current.max_moment = moment;
+        current.max_moment_depth = depth;
+      }
+      current.any_node = true;
+    }
   }
+  Print_Case_Line(current, iunits);
 }
 
 int Run_Command(const std::vector<std::string>& arguments) {

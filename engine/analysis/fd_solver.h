@@ -52,4 +52,10 @@ void Compute_Node_Results(RunState& state, int i);
 // 1e-50 in magnitude; returns false then.
 bool Gauss_Solve(RunState& state, int n);
 
+// Pile-head system of the current solution (after the elimination from the
+// tip): writes y(2), y(1), y(0) and y(-1) for the boundary-condition type of
+// state.head. Returns false, leaving the deflections untouched, when the
+// Gauss solve raised Runtime Error 11.
+bool Solve_Head_System(RunState& state);
+
 }  // namespace ravok

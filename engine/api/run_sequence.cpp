@@ -20,6 +20,7 @@
 #include "report/results.h"
 #include "run/load_case.h"
 #include "run/messages.h"
+#include "run/thin_layers.h"
 #include "run/units.h"
 #include "section/bending_driver.h"
 
@@ -236,6 +237,7 @@ void Run_Steps(RunState& state) {
   Write_Plot_Line2(state);
   Build_Node_Table(state);
   RAVOK_RETURN_IF_FAILED(state);
+  Check_Layers_Without_Nodes(state);
   if (options.i_Analysis_Type == 3) {
     Write_Bending_Heading(
         state, options.b_ComputeInteraction
@@ -261,8 +263,9 @@ void Run_Steps(RunState& state) {
   state.load_case_count = state.model.nLoadCases;
   for (int load_case = 1; load_case <= state.load_case_count; ++load_case) {
     Analyze_Load_Case(state, load_case);
-    RAVOK_RETURN_IF_FAILED(state);
+    if (Run_Failed(state) && !state.load_case.type4_without_convergence) return;
   }
+  RAVOK_RETURN_IF_FAILED(state);
 
   Write_Summary_Tables(state);
   RAVOK_RETURN_IF_FAILED(state);

@@ -32,7 +32,10 @@ struct NodeTable {
   std::array<bool, kNodeTableSize> b_BeyondCurve{};
   std::array<double, kNodeTableSize> plastic_moment{};    // elastic-plastic sections
   std::array<double, kNodeTableSize> distributed_load{};  // w(i), F / L
-  std::array<double, kNodeTableSize> soil_movement{};     // lateral soil movement at the node, L
+  // Copy of w(i) kept unchanged for the results table while the p-y models
+  // add the soil-movement load term to distributed_load.
+  std::array<double, kNodeTableSize> distributed_load_report{};
+  std::array<double, kNodeTableSize> soil_movement{};  // lateral soil movement at the node, L
   bool b_SoilMovementActive = false;
   bool b_AnyBeyondCurve = false;
 
@@ -69,10 +72,25 @@ struct SectionAtDepth {
 // Pile length: the distance of the last section property point.
 double Pile_Length(const RunState& state);
 
-// Builds the node table for the start of a load case: positions, section
-// and layer assignment, elastic stiffnesses, initial soil moduli, zero
-// deflections, distributed loads at the nodes.
+// Builds the node table for the start of a load case: restores the pile
+// length of the input, then positions, section and layer assignment, elastic
+// stiffnesses, initial soil moduli, zero deflections (Build_Nodes_For_Length),
+// the distributed loads at the nodes for the load case being set up
+// (state.load_case.load_case; none with LRFD, whose factored loads are
+// formed later) and the soil movements the options ask for.
 void Build_Node_Table(RunState& state);
+
+// The node table of a pile of the given length (the analyses that shorten
+// the pile call it directly): h = length / N, nodes at (i - 1) h along the
+// axis with the tip exactly at `length`, vertical depths for the batter,
+// elastic EI_Node = EI_Initial, initial secant soil moduli (50000 at and
+// below the ground surface, 0 above), zero deflections, and the section and
+// layer assignment. Distributed loads and soil movements are left alone.
+void Build_Nodes_For_Length(RunState& state, double length);
+
+// Assigns nodes 1..nNodes to pile sections from XNode and fills the
+// section-to-node table.
+void Assign_Nodes_To_Sections(RunState& state);
 
 // Fills the layer-to-node table and i_NodeLayer from the first `count`
 // vertical depths ZNode(1..count).

@@ -1,7 +1,9 @@
 // The p-y curve framework: dispatch of every soil layer to its p-y model by
-// the layer's type name, p- and y-multipliers, the per-load-case set-up, the
-// p-y curves printed at user-specified depths, and equivalent depths of
-// layered profiles.
+// the layer's type name, the per-load-case set-up, the pass over the layers
+// that turns nodal deflections into secant soil moduli, the p-y curves
+// printed at user-specified depths, and equivalent depths of layered
+// profiles. The models themselves, and what they share, are declared in
+// pycurves/py_model.h.
 #pragma once
 
 #include <array>
@@ -14,22 +16,52 @@ struct RunState;
 
 // State the p-y models share during a load case.
 struct PYState {
-  int pass_counter = 0;                                   // p-y passes of group-B layers
-  std::array<int, kMaxProfilePoints + 1> layer_marker{};  // per 1-based layer
+  // Rock-like layers ("WeakRock", "Vuggy LS", "MassRock", "Piedmont",
+  // "Elast SG") already passed in the current pass over the layers. A model
+  // that uses the layering correction takes the equivalent depth only while
+  // it is 0.
+  int pass_counter = 0;
+  // Per 1-based layer: -1 once the layer has been found below a rock-like
+  // layer (or is weak rock), else 0; kept from pass to pass.
+  std::array<int, kMaxProfilePoints + 1> layer_marker{};
+  // Passes over the layers since the load case was set up (1 in the first).
+  int pass_number = 0;
+  // Depths of the printed p-y curves while they are computed (1-based):
+  // vertical depth below the pile head and distance along the pile axis.
+  std::array<double, kMaxPrintedPYDepths + 1> printed_depth{};
+  std::array<double, kMaxPrintedPYDepths + 1> printed_length{};
 };
 
-// Equivalent depths of the soil layers for the layering correction.
+// Equivalent depths of the soil layers for the layering correction: without
+// the correction, the true depth of each layer top below the ground surface.
 void Compute_Equivalent_Depths(RunState& state);
 
-// Computes, reports and plots the p-y curves at the depths the user listed.
+// Computes, reports and plots the p-y curves at the depths the user listed
+// (plot records Line 6, 7 and 8). Input Data Error 23 for a depth above the
+// ground surface. Leaves the layer assignment of the nodes as it found it.
 void Print_PY_Curves_At_Depths(RunState& state);
 
-// Set-up of the p-y models for a load case (before its first solution).
+// Set-up of the p-y models for a load case, after its node table, loads and
+// soil movements are in place and before its first solution: clears the
+// pass count, checks that every layer
+// holding nodes has a model in this build (Runtime Error 98 otherwise) and
+// runs the initial pass of the models that have one.
 void Set_Up_PY_For_Load_Case(RunState& state);
 
+// One pass over the soil layers: new secant moduli Es(n) for every node of
+// every layer holding nodes, from the latest deflections, in layer order,
+// with the below-rock bookkeeping (rock-layer count cleared first, then
+// advanced and the layer markers set as each layer is passed). The first
+// pass after the set-up also replaces every modulus that is not a number by
+// 0.
+void Compute_Soil_Moduli(RunState& state);
+
 // New secant moduli for the nodes of layer `layer` (1-based) from the latest
-// deflections, by the layer's p-y model. Layers whose code names no model
-// are left alone.
+// deflections, by the layer's p-y model; the model reads the rock-layer
+// count state.py.pass_counter as it stands (the caller keeps the marker and
+// the count, as Compute_Soil_Moduli does). A layer holding no node, or a
+// type name without a registered model ("Frz Soil"), is left alone; a
+// registered model that this build lacks raises Runtime Error 98.
 void Update_Layer_Soil_Moduli(RunState& state, int layer);
 
 }  // namespace ravok

@@ -1,5 +1,6 @@
 #include "report/number_format.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -36,21 +37,29 @@ std::string Non_Finite(double value, int width) {
   return Pad_Left(text, width);
 }
 
-// printf into a std::string; the engine's formats never exceed a few hundred
-// characters, except fixed layouts of huge values, which are sized exactly.
-std::string Print(const char* format, int precision, double value) {
-  const int needed = std::snprintf(nullptr, 0, format, precision, value);
+// The shortest exact decimal text of |value| rounded to `precision` digits
+// after the point, in fixed ("%.*f") or scientific ("%.*e") form. The
+// conversion is exact and rounds ties of the binary value to even, as the C
+// library does, without the cost of a formatted print.
+std::string Print(std::chars_format format, int precision, double value) {
+  char buffer[400];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format, precision);
+  if (result.ec == std::errc()) return std::string(buffer, result.ptr);
+  // Only a fixed layout of a value near the top of the double range is
+  // longer than the buffer.
+  const char* pattern = format == std::chars_format::fixed ? "%.*f" : "%.*e";
+  const int needed = std::snprintf(nullptr, 0, pattern, precision, value);
   std::string text(static_cast<std::size_t>(needed), '\0');
-  std::snprintf(text.data(), text.size() + 1, format, precision, value);
+  std::snprintf(text.data(), text.size() + 1, pattern, precision, value);
   return text;
 }
 
 }  // namespace
 
 std::string Format_Int(long long value, int width) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%lld", value);
-  const std::string text(buffer);
+  char buffer[24];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  const std::string text(buffer, result.ptr);
   if (width <= 0) return text;
   if (static_cast<int>(text.size()) > width) return Asterisks(width);
   return Pad_Left(text, width);
@@ -59,7 +68,7 @@ std::string Format_Int(long long value, int width) {
 std::string Format_Fixed(double value, int width, int decimals) {
   if (!std::isfinite(value)) return Non_Finite(value, width);
   const bool negative = std::signbit(value);
-  std::string body = Print("%.*f", decimals, std::fabs(value));
+  std::string body = Print(std::chars_format::fixed, decimals, std::fabs(value));
   if (decimals == 0) body += '.';
   std::string text = negative ? "-" + body : body;
   if (width <= 0) return text;
@@ -84,20 +93,20 @@ std::string Format_Exp(double value, int width, int decimals) {
   } else {
     // d.ddd...e+XX rounded to `decimals` significant digits; the value is
     // 0.dddd x 10^(XX + 1).
-    const std::string sci = Print("%.*e", decimals - 1, std::fabs(value));
+    const std::string sci = Print(std::chars_format::scientific, decimals - 1, std::fabs(value));
     const std::size_t e = sci.find('e');
     digits = sci.substr(0, 1) + (decimals > 1 ? sci.substr(2, e - 2) : "");
-    exponent = std::atoi(sci.c_str() + e + 1) + 1;
+    int power = 0;
+    std::from_chars(sci.data() + e + (sci[e + 1] == '+' ? 2 : 1), sci.data() + sci.size(), power);
+    exponent = power + 1;
   }
-  char exponent_text[16];
+  // E+dd, or a three-digit exponent with its sign and no letter E.
   const int magnitude = std::abs(exponent);
-  if (magnitude <= 99) {
-    std::snprintf(exponent_text, sizeof exponent_text, "E%c%02d", exponent < 0 ? '-' : '+',
-                  magnitude);
-  } else {
-    std::snprintf(exponent_text, sizeof exponent_text, "%c%03d", exponent < 0 ? '-' : '+',
-                  magnitude);
-  }
+  std::string exponent_text = magnitude <= 99 ? "E" : "";
+  exponent_text += exponent < 0 ? '-' : '+';
+  if (magnitude > 99) exponent_text += static_cast<char>('0' + magnitude / 100);
+  exponent_text += static_cast<char>('0' + magnitude / 10 % 10);
+  exponent_text += static_cast<char>('0' + magnitude % 10);
   const std::string sign = negative ? "-" : "";
   std::string text = sign + "0." + digits + exponent_text;
   if (static_cast<int>(text.size()) <= width) return Pad_Left(text, width);
@@ -107,6 +116,21 @@ std::string Format_Exp(double value, int width, int decimals) {
 }
 
 std::string Format_Real15(double value) { return Format_Exp(value, 15, 7); }
+
+namespace {
+
+// 10^k for k = -13 .. 17, the thresholds of the number cell (widths 10 to
+// 20); each literal is the double nearest to the power, as pow() gives it.
+double Power_Of_Ten(int k) {
+  static constexpr double kPowers[] = {1e-13, 1e-12, 1e-11, 1e-10, 1e-9, 1e-8, 1e-7, 1e-6,
+                                       1e-5,  1e-4,  1e-3,  1e-2,  1e-1, 1e0,  1e1,  1e2,
+                                       1e3,   1e4,   1e5,   1e6,   1e7,  1e8,  1e9,  1e10,
+                                       1e11,  1e12,  1e13,  1e14,  1e15, 1e16, 1e17};
+  if (k < -13 || k > 17) return std::pow(10.0, k);
+  return kPowers[k + 13];
+}
+
+}  // namespace
 
 std::string Format_Number_Cell(double value, int width) {
   if (std::isnan(value)) {
@@ -122,13 +146,13 @@ std::string Format_Number_Cell(double value, int width) {
   // Values below 1e-12 are printed as zero (an unsigned zero).
   if (magnitude < 1.0e-12) {
     cell = Format_Fixed(0.0, field, width - 8);
-  } else if (magnitude > std::pow(10.0, width - 3) - 1.0) {
+  } else if (magnitude > Power_Of_Ten(width - 3) - 1.0) {
     cell = Format_Exp(value, field, width - 8);
   } else if (magnitude > 1000.0) {
     cell = Format_Fixed(value, field, 0);
-  } else if (magnitude > std::pow(10.0, 9 - width)) {
+  } else if (magnitude > Power_Of_Ten(9 - width)) {
     cell = Format_Fixed(value, field, width - 6);
-  } else if (magnitude >= std::pow(10.0, 7 - width)) {
+  } else if (magnitude >= Power_Of_Ten(7 - width)) {
     cell = Format_Fixed(value, field, width - 5);
   } else {
     cell = Format_Exp(value, field, width - 8);

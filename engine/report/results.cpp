@@ -1,11 +1,438 @@
 #include "report/results.h"
 
+#include <cmath>
+#include <string>
+
+#include "analysis/fd_solver.h"
+#include "model/pile_section.h"
+#include "report/number_format.h"
+#include "report/plot_file.h"
+#include "report/report_writer.h"
 #include "run/messages.h"
+#include "run/run_state.h"
 
 namespace ravok {
 
+namespace {
+
+const std::string kRule(80, '-');
+
+bool Us_Units(const RunState& state) { return state.model.options.IUNITS == 1; }
+
+// Values below 1e-20 in magnitude are kept and written as zero.
+double Clean(double value) { return std::fabs(value) < 1.0e-20 ? 0.0 : value; }
+
+// Soil reaction per unit length at node i: p = -Es (y - soil movement);
+// zero where the product is not a number because the deflection is zero.
+double Soil_Reaction(const RunState& state, int i) {
+  const NodeTable& nodes = state.nodes;
+  const double y = Y(nodes, i);
+  const double relative = nodes.b_SoilMovementActive ? y - nodes.soil_movement[i] : y;
+  const double p = -nodes.Es_Node[i] * relative;
+  if (std::isnan(p) && y == 0.0) return 0.0;
+  return p;
+}
+
+// "label", tab to column 56, "= ", Fw.d, unit.
+void Write_Condition(OutputFile& report, const char* label, double value, int decimals,
+                     const char* unit) {
+  Put_Text(report, label);
+  Tab_To(report, 56);
+  Put_Text(report, "= ");
+  Put_Fixed(report, value, 12, decimals);
+  Put_Line(report, unit);
+}
+
+void Write_Condition_Exp(OutputFile& report, const char* label, double value, const char* unit) {
+  Put_Text(report, label);
+  Tab_To(report, 56);
+  Put_Text(report, "= ");
+  Put_Exp(report, value, 12, 3);
+  Put_Line(report, unit);
+}
+
+void Write_Head_Conditions(RunState& state, const LoadCaseResult& result) {
+  OutputFile& report = state.report;
+  const bool us = Us_Units(state);
+  const int d = us ? 1 : 3;  // decimals of forces and moments
+  const double v1 = result.value1;
+  const double v2 = result.value2;
+  const double q = result.axial_thrust;
+  switch (result.i_Type_BC) {
+    case 1:
+      Put_Line(report, "Pile-head conditions are Shear and Moment (Loading Type 1)");
+      Put_Blank_Lines(report, 1);
+      Write_Condition(report, "Shear force at pile head           ", v1, d, us ? " lbs" : " kN");
+      Write_Condition(report, "Applied moment at pile head        ", v2, d,
+                      us ? " in-lbs" : " kN-m");
+      Write_Condition(report, "Axial thrust load on pile head     ", q, d, us ? " lbs" : " kN");
+      Put_Blank_Lines(report, 1);
+      break;
+    case 2:
+      Put_Line(report, "Pile-head conditions are Shear and Pile-head Rotation (Loading Type 2)");
+      Put_Blank_Lines(report, 1);
+      Write_Condition(report, "Shear force at pile head", v1, 1, us ? " lbs" : " kN");
+      Write_Condition_Exp(report, "Rotation of pile head   ", v2, " radians");
+      Write_Condition(report, "Axial load at pile head ", q, 1, us ? " lbs" : " kN");
+      Put_Blank_Lines(report, 1);
+      Put_Line(report, v2 == 0.0 ? "(Zero slope for this load indicates fixed-head conditions)"
+                                 : "(Non-zero slope for this load does indicates rotated pile-head "
+                                   "condition)");
+      Put_Blank_Lines(report, 1);
+      break;
+    case 3:
+      Put_Line(report, "Pile-head conditions are Shear and Rotational Stiffness (Loading Type 3)");
+      Write_Condition(report, "Shear force at pile head", v1, d, us ? " lb" : " kN");
+      Write_Condition(report, "Rotational stiffness    ", v2, d, us ? " in-lb/rad" : " kN-m/rad");
+      Write_Condition(report, "Axial load at pile head ", q, d, us ? " lbs" : " kN");
+      Put_Blank_Lines(report, 1);
+      break;
+    case 4:
+      Put_Line(report, "Pile-head conditions are Displacement and Moment (Loading Type 4)");
+      Write_Condition(report, "Displacement of pile head", v1, 6, us ? " inches" : " meters");
+      Write_Condition(report, "Moment at pile head      ", v2, d, us ? " in-lbs" : " kN-m");
+      Write_Condition(report, "Axial load at pile head  ", q, d, us ? " lbs" : " kN");
+      Put_Blank_Lines(report, 1);
+      break;
+    default:
+      Put_Line(report,
+               "Pile-head conditions are Displacement and Pile-head Rotation (Loading Type 5)");
+      Write_Condition(report, "Displacement of pile head", v1, 6, us ? " inches" : " meters");
+      Write_Condition_Exp(report, "Rotation of pile head    ", v2, " radians");
+      Write_Condition(report, "Axial load on pile head  ", q, d, us ? " lbs" : " kN");
+      Put_Blank_Lines(report, 1);
+      break;
+  }
+}
+
+struct Column {
+  const char* first;
+  const char* second;
+  const char* us_unit;
+  const char* si_unit;
+};
+
+constexpr Column kColumns[10] = {
+    {"   Depth  ", "     X    ", "   feet   ", "  meters  "},
+    {" Deflect. ", "     y    ", "  inches  ", "  meters  "},
+    {"  Bending ", "  Moment  ", "  in-lbs  ", "   kN-m   "},
+    {"   Shear  ", "   Force  ", "    lbs   ", "    kN    "},
+    {"   Slope  ", "     S    ", "  radians ", "  radians "},
+    {"   Total  ", "  Stress  ", "   psi*   ", "   kPa*   "},
+    {"  Bending ", " Stiffness", "  in-lb^2 ", "  kN-m^2  "},
+    {" Soil Res.", "     p    ", "  lb/inch ", "   kN/m   "},
+    {" Soil Spr.", "   Es*h   ", "  lb/inch ", "   kN/m   "},
+    {" Distrib. ", " Lat. Load", "  lb/inch ", "   kN/m   "},
+};
+constexpr int kWideColumns[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+constexpr int kNarrowColumns[] = {1, 2, 3, 4, 8, 7};
+
+struct TableLayout {
+  const int* columns;
+  int count;
+  int width;
+  int blanks;
+};
+
+TableLayout Layout_Of(const RunState& state) {
+  if (state.model.options.b_NarrowReport) return {kNarrowColumns, 6, 11, 2};
+  return {kWideColumns, 10, 10, 1};
+}
+
+void Write_Table_Header(RunState& state, const TableLayout& layout) {
+  OutputFile& report = state.report;
+  const bool us = Us_Units(state);
+  for (int row = 0; row < 4; ++row) {
+    for (int k = 0; k < layout.count; ++k) {
+      const Column& column = kColumns[layout.columns[k] - 1];
+      if (row == 3) {
+        Put_Text(report, std::string(static_cast<std::size_t>(layout.width), '-'));
+      } else {
+        const char* text = row == 0   ? column.first
+                           : row == 1 ? column.second
+                                      : (us ? column.us_unit : column.si_unit);
+        Write_Text_Cell(report, text, layout.width);
+      }
+      Put_Blanks(report, layout.blanks);
+    }
+    End_Line(report);
+  }
+}
+
+// True when every pile section keeps a constant elastic bending stiffness.
+bool All_Sections_Elastic(const RunState& state) {
+  for (int s = 0; s < state.model.nSections; ++s) {
+    if (state.model.sections.section[static_cast<std::size_t>(s)].SectionKind != kElastic) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void Write_Plot_Line9(RunState& state) {
+  std::string record;
+  Plot_Int5(record, state.load_case_count);
+  Plot_Int5(record, state.nodes.nNodes);
+  Plot_Int5(record, state.model.options.IUNITS);
+  Plot_Label(record, "Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI");
+  Write_Plot_Record(state, record);
+}
+
+void Write_Plot_Line9a(RunState& state, int load_case, bool completed) {
+  std::string record;
+  Plot_Int5(record, load_case);
+  Plot_Int5(record, completed ? 1 : 0);
+  Plot_Label(record, "Line 9a:  Load Number, completion code: 0 = no solution, 1 = completed");
+  Write_Plot_Record(state, record);
+}
+
+void Write_Plot_Line10(RunState& state, int i, double y, double moment, double shear, double p) {
+  std::string record;
+  Plot_Real15(record, state.nodes.XNode[i]);
+  Plot_Real15(record, y);
+  Plot_Real15(record, moment);
+  Plot_Real15(record, shear);
+  Plot_Real15(record, p);
+  Plot_Real15(record, state.nodes.EI_Node[i]);
+  std::string label = "Line 10(";
+  label += Format_Int(i, 3);
+  label += Us_Units(state) ? ") : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)"
+                           : ") : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)";
+  Plot_Label(record, label);
+  Write_Plot_Record(state, record);
+}
+
+// Walks the nodes in order: results, maxima, the table rows and Line 10.
+void Write_Node_Rows(RunState& state, LoadCaseResult& result) {
+  OutputFile& report = state.report;
+  NodeTable& nodes = state.nodes;
+  const NodeResults& r = state.results;
+  const Options& options = state.model.options;
+  const TableLayout layout = Layout_Of(state);
+  const bool print_table = !options.b_PrintSummaryOnly;
+  const int increment = options.PrintingIncrement < 1 ? 1 : options.PrintingIncrement;
+  const double depth_scale = Us_Units(state) ? 1.0 / 12.0 : 1.0;
+  const int m = nodes.nNodes;
+  if (print_table) Write_Table_Header(state, layout);
+
+  double previous_y = 0.0;
+  for (int i = 1; i <= m; ++i) {
+    Compute_Node_Results(state, i);
+    const double y = Clean(Y(nodes, i));
+    const double moment = Clean(r.moment[i]);
+    const double shear = Clean(r.shear[i]);
+    const double p = Clean(Soil_Reaction(state, i));
+    if (std::fabs(moment) > std::fabs(result.max_moment) || i == 1) {
+      result.max_moment = moment;
+      result.max_moment_depth = nodes.XNode[i];
+    }
+    if (std::fabs(shear) > std::fabs(result.max_shear) || i == 1) {
+      result.max_shear = shear;
+      result.max_shear_depth = nodes.XNode[i];
+    }
+    if (i > 1 && ((previous_y > 0.0 && y < 0.0) || (previous_y < 0.0 && y > 0.0))) {
+      ++result.zero_deflection_points;
+    }
+    if (y != 0.0) previous_y = y;
+    if (print_table && (i - 1) % increment == 0) {
+      const double spring = nodes.Es_Node[i] * nodes.h * ((i == 1 || i == m) ? 0.5 : 1.0);
+      const double values[10] = {nodes.XNode[i] * depth_scale,
+                                 y,
+                                 moment,
+                                 shear,
+                                 r.slope[i],
+                                 r.stress[i],
+                                 nodes.EI_Node[i],
+                                 p,
+                                 spring,
+                                 nodes.distributed_load[i]};
+      for (int k = 0; k < layout.count; ++k) {
+        Write_Number(report, values[layout.columns[k] - 1], layout.width);
+        Put_Blanks(report, layout.blanks);
+      }
+      End_Line(report);
+    }
+    Write_Plot_Line10(state, i, y, moment, shear, p);
+  }
+}
+
+void Write_Output_Summary(RunState& state, int load_case, const LoadCaseResult& result) {
+  OutputFile& report = state.report;
+  const bool us = Us_Units(state);
+  const double depth_scale = us ? 1.0 / 12.0 : 1.0;
+  auto line = [&](const char* label, double value, const char* unit) {
+    Put_Text(report, label);
+    Write_Number(report, value, 12);
+    Put_Line(report, unit);
+  };
+  Put_Blank_Lines(report, 1);
+  Put_Line(report, "Output Summary for Load Case No. " + std::to_string(load_case) + ":");
+  Put_Blank_Lines(report, 1);
+  line("Pile-head deflection             = ", result.head_deflection, us ? " inches" : " meters");
+  line("Computed slope at pile head      = ", result.head_rotation, " radians");
+  line("Maximum bending moment           = ", result.max_moment, us ? " inch-lbs" : " kN-m");
+  line("Maximum shear force              = ", result.max_shear, us ? " lbs" : " kN");
+  line("Depth of maximum bending moment  = ", result.max_moment_depth * depth_scale,
+       us ? " feet below pile head" : " meters below pile head");
+  line("Depth of maximum shear force     = ", result.max_shear_depth * depth_scale,
+       us ? " feet below pile head" : " meters below pile head");
+  Put_Line(report, "Number of iterations             = " + Format_Int(result.iterations, 12));
+  Put_Line(report,
+           "Number of zero deflection points = " + Format_Int(result.zero_deflection_points, 12));
+}
+
+}  // namespace
+
+void Report_Load_Case(RunState& state, int load_case, int iterations, bool completed) {
+  OutputFile& report = state.report;
+  LoadCaseResult& result = state.case_results.cases[static_cast<std::size_t>(load_case - 1)];
+  result = LoadCaseResult{};
+  result.completed = completed;
+  result.iterations = iterations;
+  const LoadCase& input = state.model.loading.load_cases[static_cast<std::size_t>(load_case - 1)];
+  result.i_Type_BC = input.i_Type_BC;
+  result.value1 = input.value1;
+  result.value2 = input.value2;
+  result.axial_thrust = input.axial_thrust;
+
+  Put_Blank_Lines(report, 2);
+  Put_Line(report, kRule);
+  Put_Blanks(report, 17);
+  Put_Line(report, "Computed Values of Pile Loading and Deflection");
+  Put_Blanks(report, 19);
+  Put_Line(report, "for Lateral Loading for Load Case Number " + std::to_string(load_case));
+  Put_Line(report, kRule);
+  Put_Blank_Lines(report, 1);
+
+  if (load_case == 1) Write_Plot_Line9(state);
+  Write_Plot_Line9a(state, load_case, completed);
+  if (!completed) return;
+
+  Write_Head_Conditions(state, result);
+  Write_Node_Rows(state, result);
+  const NodeResults& r = state.results;
+  result.head_shear = r.head_shear;
+  result.head_moment = r.head_moment;
+  result.head_deflection = Clean(Y(state.nodes, 1));
+  result.head_rotation = r.slope[1];
+
+  if (All_Sections_Elastic(state)) {
+    Put_Blank_Lines(report, 1);
+    Put_Line(report,
+             "* The above values of total stress are combined axial and bending stresses. ");
+    Put_Blank_Lines(report, 1);
+  } else {
+    Write_Lines(
+        report,
+        {"", "* This analysis computed pile response using nonlinear moment-curvature rela-  ",
+         "  tionships. Values of total stress due to combined axial and bending stresses ",
+         "  are computed only for elastic sections only and do not equal the actual      ",
+         "  stresses in concrete and steel. Stresses in concrete and steel may be inter- ",
+         "  polated from the output for nonlinear bending properties relative to the     ",
+         "  magnitude of bending moment developed in the pile.", ""});
+  }
+  Write_Output_Summary(state, load_case, result);
+}
+
 void Write_Summary_Tables(RunState& state) {
-  Stop_With_Unavailable(state, "the summary tables of the load cases");
+  OutputFile& report = state.report;
+  const bool us = Us_Units(state);
+  Put_Blank_Lines(report, 2);
+  Put_Line(report, "Definitions of Pile-head Loading Conditions:");
+  Put_Blank_Lines(report, 1);
+  if (us) {
+    Write_Lines(report,
+                {"Load Type 1: Load 1 = Shear, V, lbs, and Load 2 = Moment, M, in-lbs",
+                 "Load Type 2: Load 1 = Shear, V, lbs, and Load 2 = Slope, S, radians",
+                 "Load Type 3: Load 1 = Shear, V, lbs, and Load 2 = Rot. Stiffness, R, in-lbs/rad.",
+                 "Load Type 4: Load 1 = Top Deflection, y, inches, and Load 2 = Moment, M, in-lbs",
+                 "Load Type 5: Load 1 = Top Deflection, y, inches, and Load 2 = Slope, S, radians",
+                 "", ""});
+  } else {
+    Write_Lines(
+        report,
+        {"Load Type 1: Load 1 = Shear, V, kN, and Load 2 = Moment, M, kN-m ",
+         "Load Type 2: Load 1 = Shear, V, kN, and Load 2 = Slope, S, radians",
+         "Load Type 3: Load 1 = Shear, V, kN, and Load 2 = Rot. Stiffness, R, kN-m/rad.",
+         "Load Type 4: Load 1 = Top Deflection, y, m, and Load 2 = Moment, M, kN-m",
+         "Load Type 5: Load 1 = Top Deflection, y, m, and Load 2 = Slope, S, radians", "", ""});
+  }
+
+  const bool narrow = state.model.options.b_NarrowReport;
+  if (narrow) {
+    Write_Lines(report, {"                         Maximum        Maximum                 ",
+                         "Load     Pile-head       Moment          Shear        Pile-Head ",
+                         "Case    Deflection       in Pile        in Pile       Rotation  ",
+                         us ? " No.      inches         in-lbs           lbs          radians  "
+                            : " No.      meters          kN-m            kN           radians  ",
+                         "----   ------------   ------------   ------------   ------------"});
+  } else {
+    Write_Lines(
+        report,
+        {"                                                                          Maximum        "
+         "Maximum                    ",
+         "Load     Pile-head       Pile-head        Axial        Pile-head          Moment         "
+         " "
+         "Shear          Pile-Head  ",
+         "Case       Shear           Moment        Loading       Deflection         in Pile        "
+         "in Pile         Rotation   ",
+         us ? " No.        lbs            in-lbs          lbs           inches            in-lbs   "
+              " "
+              "      lbs            radians   "
+            : " No.        kN              kN-m           kN            meters             kN-m    "
+              " "
+              "      kN             radians   ",
+         "----  --------------  --------------  --------------  --------------  --------------  "
+         "--------------  --------------"});
+  }
+  double max_deflection = 0.0;
+  double max_rotation = 0.0;
+  for (int c = 1; c <= state.load_case_count; ++c) {
+    const LoadCaseResult& result = state.case_results.cases[static_cast<std::size_t>(c - 1)];
+    if (!result.completed) continue;
+    Put_Int(report, c, 4);
+    if (narrow) {
+      for (double value :
+           {result.head_deflection, result.max_moment, result.max_shear, result.head_rotation}) {
+        Put_Blanks(report, 2);
+        Write_Number(report, value, 13);
+      }
+    } else {
+      for (double value :
+           {result.head_shear, result.head_moment, result.axial_thrust, result.head_deflection,
+            result.max_moment, result.max_shear, result.head_rotation}) {
+        Put_Blanks(report, 1);
+        Write_Number(report, value, 15);
+      }
+    }
+    End_Line(report);
+    max_deflection = std::fmax(max_deflection, std::fabs(result.head_deflection));
+    max_rotation = std::fmax(max_rotation, std::fabs(result.head_rotation));
+
+    std::string record;
+    Plot_Real15(record, result.head_shear);
+    Plot_Real15(record, result.head_deflection);
+    Plot_Real15(record, result.max_moment);
+    Plot_Real15(record, result.max_shear);
+    Plot_Real15(record, result.head_rotation);
+    Plot_Label(record, us ? "Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), "
+                            "Rotation(rad)"
+                          : "Line 13: TopV(kN),  TopY(m),  Max Moment(kN-m),   Max Shear(kN),  "
+                            "Rotation(rad)");
+    Write_Plot_Record(state, record);
+  }
+
+  auto stripped = [&](double value) {
+    std::string text = Format_Number_Cell(value, 15);
+    text.erase(0, text.find_first_not_of(' '));
+    if (state.decimal_comma) Use_Decimal_Comma(text);
+    return text;
+  };
+  Put_Blank_Lines(report, 2);
+  Put_Line(report, "Maximum pile-head deflection = " + stripped(max_deflection) +
+                       (us ? " inches" : " meters"));
+  Put_Line(report, "Maximum pile-head rotation   = " + stripped(max_rotation) + " radians = " +
+                       stripped(max_rotation * 180.0 / 3.141592653589793) + " degrees");
 }
 
 }  // namespace ravok

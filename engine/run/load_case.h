@@ -25,6 +25,9 @@ struct LoadCaseState {
   bool converged = false;
   double min_dYmax = 0.0;
   int thrust_index = 1;  // column of the moment-curvature tables (1-based)
+  // A type-4 load case that failed to converge leaves its Runtime Error 10
+  // standing for the next load case to clear.
+  bool type4_without_convergence = false;
 };
 
 // Analyses load case (or LRFD combination) `load_case` (1-based), reports it

@@ -11,8 +11,10 @@
 #include "model/input_model.h"
 #include "model/limits.h"
 #include "model/node_table.h"
+#include "model/soil_lookup.h"
 #include "pycurves/py_framework.h"
 #include "report/output_file.h"
+#include "report/results.h"
 #include "run/load_case.h"
 #include "run/run_environment.h"
 #include "run/units.h"
@@ -75,6 +77,8 @@ struct RunState {
   PileHeadCondition head;
   LoadCaseState load_case;
   PYState py;
+  SoilLookupState soil_lookup;  // interface flags left by the soil lookups
+  ResultsStore case_results;
 
   // Load cases (or LRFD combinations) to analyse, and how many converged.
   int load_case_count = 0;

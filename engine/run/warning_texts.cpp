@@ -53,6 +53,12 @@ constexpr const char* k317[] = {
     "The recommended range of k rm is 0.00005 to 0.0005. The input data should",
     "be checked for correctness."};
 
+constexpr const char* k329[] = {
+    "**** Warning - Possible Modelling Error ****", "",
+    "One or more soil layers above the pile tip were too thin to contain a nodal",
+    "point and were not represented by p-y curves in the analysis. The number of",
+    "pile increments should be increased so that every layer contains a node."};
+
 constexpr const char* k330[] = {
     "WARNING:  The ratio of rock mass modulus to uniaxial compressive strength of a",
     "          massive rock layer is outside the usual range of 10 to 350.",

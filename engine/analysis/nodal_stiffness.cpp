@@ -1,0 +1,147 @@
+// Secant bending stiffness of the nodes from the moment-curvature tables.
+//
+// The pile solution is linear in the nodal stiffnesses EI_Node; nonlinear
+// bending enters by repeating the solution with EI_Node replaced, node by
+// node, by the secant stiffness M / phi that the section's M-EI curve gives
+// at the node's curvature phi = |y''| (central difference of the latest
+// deflections). The tables hold in-kips and kip-in^2 in US customary runs,
+// so moments are divided by 1000 on the way in and stiffnesses multiplied
+// by 1000 on the way out; SI runs use kN-m and kN-m^2 throughout.
+#include "analysis/nodal_stiffness.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "analysis/fd_solver.h"
+#include "model/node_table.h"
+#include "run/run_state.h"
+
+namespace ravok {
+
+namespace {
+
+std::size_t Index(int one_based) { return static_cast<std::size_t>(one_based - 1); }
+
+double Table_Scale(const RunState& state) { return state.model.options.IUNITS == 1 ? 1000.0 : 1.0; }
+
+}  // namespace
+
+int fn_Thrust_Index(const RunState& state, double Q) {
+  const MEITable& mei = state.mei;
+  const int n = mei.nThrusts;
+  if (n < 1 || Q <= mei.MEI_Thrust[0]) return 1;
+  for (int t = 1; t < n; ++t) {
+    if (mei.MEI_Thrust[Index(t)] <= Q && Q < mei.MEI_Thrust[Index(t + 1)]) return t;
+  }
+  return n;
+}
+
+double fn_Node_Curvature(const RunState& state, int node) {
+  const NodeTable& nodes = state.nodes;
+  if (node >= nodes.nNodes) return 0.0;
+  const double h = nodes.h;
+  return std::fabs((Y(nodes, node + 1) - 2.0 * Y(nodes, node) + Y(nodes, node - 1)) / (h * h));
+}
+
+int fn_Node_Section(const RunState& state, double x) {
+  const int sections = state.model.nSections;
+  for (int s = 1; s <= sections; ++s) {
+    // Point 2s (0-based 2s - 1) is the bottom of section s.
+    if (x <= state.model.sections.point[static_cast<std::size_t>(2 * s - 1)].distance) return s;
+  }
+  return std::max(1, sections);
+}
+
+double fn_Table_Stiffness(RunState& state, int node, int section, int thrust_index, double moment) {
+  const MEITable& mei = state.mei;
+  NodeTable& nodes = state.nodes;
+  const std::size_t s = Index(section);
+  const std::size_t t = Index(thrust_index);
+  const auto n_node = static_cast<std::size_t>(node);
+  const auto& M = mei.MEI_Moment[s][t];
+  const auto& EI = mei.MEI_EI[s][t];
+  const auto& phi = mei.MEI_Curvature[s][t];
+  const int n = mei.NumMEIPoints[s][t];
+  const double scale = Table_Scale(state);
+
+  nodes.EI_Initial[n_node] = EI[0] * scale;
+  // Below the first point of the curve the section is on its initial
+  // (uncracked, elastic) branch.
+  if (n < 1 || std::fabs(moment) <= M[0]) return EI[0] * scale;
+  const double curvature = fn_Node_Curvature(state, node);
+  if (curvature <= phi[0]) return EI[0] * scale;
+
+  const std::size_t last = Index(n);
+  double result = 0.0;
+  if (curvature < phi[last]) {
+    // Segment j with phi(j) < curvature <= phi(j+1); M linear in phi.
+    std::size_t j = last - 1;
+    for (std::size_t k = 0; k < last; ++k) {
+      if (phi[k] < curvature && curvature <= phi[k + 1]) {
+        j = k;
+        break;
+      }
+    }
+    double M_at = M[j];
+    if (M[j + 1] != M[j]) {
+      M_at = M[j] + (M[j + 1] - M[j]) * (curvature - phi[j]) / (phi[j + 1] - phi[j]);
+    }
+    result = M_at / curvature;
+  } else {
+    // Past the end of the curve: the last moment is held, so the secant
+    // stiffness keeps falling with the curvature.
+    result = M[last] / curvature;
+    nodes.b_BeyondCurve[n_node] = true;
+    nodes.b_AnyBeyondCurve = true;
+  }
+  return result * scale;
+}
+
+void Update_Nodal_Stiffness(RunState& state, int thrust_index, double Q) {
+  if (state.model.options.i_Analysis_Type < 3) return;
+  NodeTable& nodes = state.nodes;
+  const MEITable& mei = state.mei;
+  const double scale = Table_Scale(state);
+  const int t = thrust_index;
+
+  for (int i = 1; i <= nodes.nNodes; ++i) {
+    const auto n = static_cast<std::size_t>(i);
+    // Results are computed in node order: the shear of a node uses the
+    // moment of the node above it.
+    Compute_Node_Results(state, i);
+    const int s = fn_Node_Section(state, nodes.XNode[n]);
+    const PileSection& section = state.model.sections.section[Index(s)];
+    if (section.SectionKind == kElastic) continue;
+
+    nodes.b_BeyondCurve[n] = false;
+    const double moment = state.results.moment[n] / scale;
+
+    if (section.SectionKind == kElasticPlastic) {
+      // Once the node's moment reaches its plastic moment the node hinges:
+      // the moment stays Mp whatever the curvature, EI = Mp / phi.
+      const double Mp = nodes.plastic_moment[n] / scale;
+      const double M_max = std::max(mei.MEI_Moment[Index(s)][Index(t)][0], std::fabs(moment));
+      const double curvature = fn_Node_Curvature(state, i);
+      if (Mp <= M_max && i != nodes.nNodes && curvature != 0.0) {
+        nodes.EI_Node[n] = std::fabs(Mp / curvature) * scale;
+      } else {
+        const double elastic = Section_Properties_At(state, nodes.XNode[n]).EI;
+        nodes.EI_Node[n] = elastic;
+        nodes.EI_Initial[n] = elastic;
+      }
+      continue;
+    }
+
+    double EI = fn_Table_Stiffness(state, i, s, t, moment);
+    if (t < mei.nThrusts && Q > mei.MEI_Thrust[0]) {
+      // Linear interpolation in thrust between the curves of T(t) and T(t+1).
+      const double EI_next = fn_Table_Stiffness(state, i, s, t + 1, moment);
+      const double T_t = mei.MEI_Thrust[Index(t)];
+      const double T_next = mei.MEI_Thrust[Index(t + 1)];
+      EI = EI_next - (EI_next - EI) * (T_next - Q) / (T_next - T_t);
+    }
+    nodes.EI_Node[n] = EI;
+  }
+}
+
+}  // namespace ravok
