@@ -27,41 +27,32 @@ double Moment_From_Deflections(const NodeTable& nodes, int i) {
 double Extreme_Fibre_Distance(const PileSection& section, const SectionAtDepth& props, double x) {
   const double half_width = 0.5 * props.width;
   const int kind = section.SectionKind;
-  const bool elastic = kind == kElastic || kind == kElasticPlastic;
+  if (kind == kRectangularConcrete) return section.depth > 0.0 ? 0.5 * section.depth : half_width;
+  // Steel H and AISC sections bend like the elastic shapes of the same form.
+  int shape = 0;
+  if (kind == kElastic || kind == kElasticPlastic) shape = section.ElasticShape;
+  if (kind == kSteelHStrong) shape = kShapeHStrong;
+  if (kind == kSteelHWeak) shape = kShapeHWeak;
+  if (kind == kAiscStrong) shape = kShapeAiscStrong;
+  if (kind == kAiscWeak) shape = kShapeAiscWeak;
   const bool pipe = section.aisc_type_code == kAiscPipeType;
-  if (elastic) {
-    switch (section.ElasticShape) {
-      case kShapeRectangular: {
-        const double length = section.bottom_depth - section.top_depth;
-        const double t = length > 0.0 ? (x - section.top_depth) / length : 0.0;
-        const double f = t < 0.0 ? 0.0 : (t > 1.0 ? 1.0 : t);
-        return 0.5 * (section.second_top + f * (section.second_bottom - section.second_top));
-      }
-      case kShapeHStrong:
-        return 0.5 * section.section_depth;
-      case kShapeHWeak:
-        return 0.5 * section.flange_width;
-      case kShapeAiscStrong:
-        return pipe ? 0.5 * section.diameter : 0.5 * section.section_depth;
-      case kShapeAiscWeak:
-        return pipe ? 0.5 * section.diameter : 0.5 * section.flange_width;
-      case kShapeEmbeddedPole:
-        return 0.5 * props.second_width;  // the pole, not the drilled hole
-      default:
-        return half_width;
+  switch (shape) {
+    case kShapeRectangular: {
+      const double length = section.bottom_depth - section.top_depth;
+      const double t = length > 0.0 ? (x - section.top_depth) / length : 0.0;
+      const double f = t < 0.0 ? 0.0 : (t > 1.0 ? 1.0 : t);
+      return 0.5 * (section.second_top + f * (section.second_bottom - section.second_top));
     }
-  }
-  switch (kind) {
-    case kSteelHStrong:
+    case kShapeHStrong:
       return 0.5 * section.section_depth;
-    case kSteelHWeak:
+    case kShapeHWeak:
       return 0.5 * section.flange_width;
-    case kAiscStrong:
+    case kShapeAiscStrong:
       return pipe ? 0.5 * section.diameter : 0.5 * section.section_depth;
-    case kAiscWeak:
+    case kShapeAiscWeak:
       return pipe ? 0.5 * section.diameter : 0.5 * section.flange_width;
-    case kRectangularConcrete:
-      return section.depth > 0.0 ? 0.5 * section.depth : half_width;
+    case kShapeEmbeddedPole:
+      return 0.5 * props.second_width;  // the pole, not the drilled hole
     default:
       return half_width;
   }
