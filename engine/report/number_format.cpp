@@ -68,51 +68,84 @@ std::string Format_Int(long long value, int width) {
 std::string Format_Fixed(double value, int width, int decimals) {
   if (!std::isfinite(value)) return Non_Finite(value, width);
   const bool negative = std::signbit(value);
-  std::string body = Print(std::chars_format::fixed, decimals, std::fabs(value));
-  if (decimals == 0) body += '.';
-  std::string text = negative ? "-" + body : body;
-  if (width <= 0) return text;
-  if (static_cast<int>(text.size()) <= width) return Pad_Left(text, width);
-  // The leading zero of a value below 1 is optional and is the first thing
-  // dropped when the field is tight.
-  if (body.size() > 1 && body[0] == '0' && body[1] == '.') {
-    text = (negative ? "-" : "") + body.substr(1);
-    if (static_cast<int>(text.size()) <= width) return Pad_Left(text, width);
+  // Sign and digits in a local buffer; values too long for it (beyond about
+  // 1e300 with many decimals) take the general path.
+  char field[128];
+  int n = 0;
+  if (negative) field[n++] = '-';
+  const auto result = std::to_chars(field + n, field + sizeof field - 1, std::fabs(value),
+                                    std::chars_format::fixed, decimals);
+  if (result.ec != std::errc()) {
+    std::string body = Print(std::chars_format::fixed, decimals, std::fabs(value));
+    if (decimals == 0) body += '.';
+    const std::string text = negative ? "-" + body : body;
+    if (width <= 0 || static_cast<int>(text.size()) <= width) return Pad_Left(text, width);
+    return Asterisks(width);
   }
-  return Asterisks(width);
+  n = static_cast<int>(result.ptr - field);
+  if (decimals == 0) field[n++] = '.';
+  if (width <= 0) return std::string(field, static_cast<std::size_t>(n));
+  const int body = negative ? 1 : 0;
+  if (n > width && n - body > 1 && field[body] == '0' && field[body + 1] == '.') {
+    // The leading zero of a value below 1 is optional and is the first thing
+    // dropped when the field is tight.
+    for (int k = body; k + 1 < n; ++k) field[k] = field[k + 1];
+    --n;
+  }
+  if (n > width) return Asterisks(width);
+  std::string text(static_cast<std::size_t>(width - n), ' ');
+  text.append(field, static_cast<std::size_t>(n));
+  return text;
 }
 
 std::string Format_Exp(double value, int width, int decimals) {
   if (!std::isfinite(value)) return Non_Finite(value, width);
   if (decimals < 1) decimals = 1;
-  const bool negative = std::signbit(value);
-  std::string digits;
+  if (decimals > 40) decimals = 40;
+  // The field is assembled in a local buffer: sign, "0.", the digits and the
+  // exponent, so that a short field costs no allocation.
+  char field[64];
+  int n = 0;
+  if (std::signbit(value)) field[n++] = '-';
+  const int optional_zero = n;  // position of the leading zero
+  field[n++] = '0';
+  field[n++] = '.';
   int exponent = 0;
   if (value == 0.0) {
-    digits.assign(static_cast<std::size_t>(decimals), '0');
+    for (int k = 0; k < decimals; ++k) field[n++] = '0';
   } else {
     // d.ddd...e+XX rounded to `decimals` significant digits; the value is
     // 0.dddd x 10^(XX + 1).
-    const std::string sci = Print(std::chars_format::scientific, decimals - 1, std::fabs(value));
-    const std::size_t e = sci.find('e');
-    digits = sci.substr(0, 1) + (decimals > 1 ? sci.substr(2, e - 2) : "");
+    char sci[64];
+    const auto result = std::to_chars(sci, sci + sizeof sci, std::fabs(value),
+                                      std::chars_format::scientific, decimals - 1);
+    const char* end = result.ptr;
+    const char* e = sci;
+    while (e < end && *e != 'e') ++e;
+    field[n++] = sci[0];
+    for (const char* d = sci + 2; d < e; ++d) field[n++] = *d;
     int power = 0;
-    std::from_chars(sci.data() + e + (sci[e + 1] == '+' ? 2 : 1), sci.data() + sci.size(), power);
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), end, power);
     exponent = power + 1;
   }
   // E+dd, or a three-digit exponent with its sign and no letter E.
   const int magnitude = std::abs(exponent);
-  std::string exponent_text = magnitude <= 99 ? "E" : "";
-  exponent_text += exponent < 0 ? '-' : '+';
-  if (magnitude > 99) exponent_text += static_cast<char>('0' + magnitude / 100);
-  exponent_text += static_cast<char>('0' + magnitude / 10 % 10);
-  exponent_text += static_cast<char>('0' + magnitude % 10);
-  const std::string sign = negative ? "-" : "";
-  std::string text = sign + "0." + digits + exponent_text;
-  if (static_cast<int>(text.size()) <= width) return Pad_Left(text, width);
-  text = sign + "." + digits + exponent_text;
-  if (static_cast<int>(text.size()) <= width) return Pad_Left(text, width);
-  return Asterisks(width);
+  if (magnitude <= 99) field[n++] = 'E';
+  field[n++] = exponent < 0 ? '-' : '+';
+  if (magnitude > 99) field[n++] = static_cast<char>('0' + magnitude / 100);
+  field[n++] = static_cast<char>('0' + magnitude / 10 % 10);
+  field[n++] = static_cast<char>('0' + magnitude % 10);
+
+  if (n > width) {
+    // The leading zero is optional and is dropped first when the field is
+    // tight.
+    for (int k = optional_zero; k + 1 < n; ++k) field[k] = field[k + 1];
+    --n;
+    if (n > width) return Asterisks(width);
+  }
+  std::string text(static_cast<std::size_t>(width - n), ' ');
+  text.append(field, static_cast<std::size_t>(n));
+  return text;
 }
 
 std::string Format_Real15(double value) { return Format_Exp(value, 15, 7); }
