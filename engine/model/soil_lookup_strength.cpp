@@ -188,6 +188,20 @@ double Interface_Strength(RunState& state, StrengthLookup lookup, double x, int 
   return 0.0;
 }
 
+// Strength at depth x between profile points j-1 and j, linear in depth:
+// s(x) = s(j-1) + (x - d(j-1)) (s(j) - s(j-1)) / (d(j) - d(j-1)).
+double Strength_Between_Points(RunState& state, StrengthLookup lookup, double x, int j) {
+  const SoilProfile& soil = state.model.soil;
+  const double thickness = Depth(soil, j) - Depth(soil, j - 1);
+  if (thickness <= 0.0) {
+    soil_lookup_detail::Stop_With_Zero_Thickness(state, lookup, x);
+    return 0.0;
+  }
+  const double top = Strength_Of(soil, j - 1, lookup);
+  const double bottom = Strength_Of(soil, j, lookup);
+  return top + (x - Depth(soil, j - 1)) * (bottom - top) / thickness;
+}
+
 }  // namespace
 
 double fn_c(RunState& state, double x) {
@@ -206,15 +220,7 @@ double fn_c(RunState& state, double x) {
   if (std::fabs(x - Depth(soil, N)) <= kDepthTolerance) return Point(soil, N).strength;
   if (state.soil_lookup.b_AtInterface) return Interface_Strength(state, kLookup, x, j, N);
 
-  // s(x) = s(j-1) + (x - d(j-1)) (s(j) - s(j-1)) / (d(j) - d(j-1)).
-  const double thickness = Depth(soil, j) - Depth(soil, j - 1);
-  if (thickness <= 0.0) {
-    soil_lookup_detail::Stop_With_Zero_Thickness(state, kLookup, x);
-    return 0.0;
-  }
-  const double s_top = Strength_Of(soil, j - 1, kLookup);
-  const double s_bottom = Strength_Of(soil, j, kLookup);
-  return s_top + (x - Depth(soil, j - 1)) * (s_bottom - s_top) / thickness;
+  return Strength_Between_Points(state, kLookup, x, j);
 }
 
 double fn_HB_qu_at_Depth_X(RunState& state, double x) {
@@ -239,14 +245,7 @@ double fn_HB_qu_at_Depth_X(RunState& state, double x) {
   }
   if (state.soil_lookup.b_AtInterface) return Interface_Strength(state, kLookup, x, j, N);
 
-  const double thickness = Depth(soil, j) - Depth(soil, j - 1);
-  if (thickness <= 0.0) {
-    soil_lookup_detail::Stop_With_Zero_Thickness(state, kLookup, x);
-    return 0.0;
-  }
-  const double q_top = Strength_Of(soil, j - 1, kLookup);
-  const double q_bottom = Strength_Of(soil, j, kLookup);
-  return q_top + (x - Depth(soil, j - 1)) * (q_bottom - q_top) / thickness;
+  return Strength_Between_Points(state, kLookup, x, j);
 }
 
 }  // namespace ravok
