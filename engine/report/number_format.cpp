@@ -4,24 +4,38 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace ravok {
 namespace {
 
-std::string Asterisks(int width) {
-  return std::string(static_cast<std::size_t>(width > 0 ? width : 1), '*');
+// Widths beyond the capacity of a NumberText are held to it.
+int Held_Width(int width) {
+  return width < NumberText::kCapacity ? width : NumberText::kCapacity - 1;
 }
 
-std::string Pad_Left(const std::string& text, int width) {
-  const auto w = static_cast<std::size_t>(width);
-  if (text.size() >= w) return text;
-  return std::string(w - text.size(), ' ') + text;
+NumberText Asterisks(int width) {
+  NumberText out;
+  out.size = width > 0 ? Held_Width(width) : 1;
+  std::memset(out.text, '*', static_cast<std::size_t>(out.size));
+  return out;
+}
+
+// `body` of `n` characters right-aligned in `width` columns (as it is when
+// width is 0 or the body fills the field).
+NumberText Right_Aligned(const char* body, int n, int width) {
+  NumberText out;
+  const int pad = width > n ? Held_Width(width) - n : 0;
+  std::memset(out.text, ' ', static_cast<std::size_t>(pad));
+  std::memcpy(out.text + pad, body, static_cast<std::size_t>(n));
+  out.size = pad + n;
+  return out;
 }
 
 // Text of an infinity or a NaN in a field of `width` (0: as needed), as the
 // Fortran run-time library writes them for F and E descriptors.
-std::string Non_Finite(double value, int width) {
-  std::string text;
+NumberText Non_Finite(double value, int width) {
+  std::string_view text;
   if (std::isnan(value)) {
     text = "NaN";
   } else {
@@ -32,78 +46,53 @@ std::string Non_Finite(double value, int width) {
       text = negative ? "-Inf" : "Inf";
     }
   }
-  if (width == 0) return text;
-  if (static_cast<int>(text.size()) > width) return Asterisks(width);
-  return Pad_Left(text, width);
-}
-
-// The shortest exact decimal text of |value| rounded to `precision` digits
-// after the point, in fixed ("%.*f") or scientific ("%.*e") form. The
-// conversion is exact and rounds ties of the binary value to even, as the C
-// library does, without the cost of a formatted print.
-std::string Print(std::chars_format format, int precision, double value) {
-  char buffer[400];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format, precision);
-  if (result.ec == std::errc()) return std::string(buffer, result.ptr);
-  // Only a fixed layout of a value near the top of the double range is
-  // longer than the buffer.
-  const char* pattern = format == std::chars_format::fixed ? "%.*f" : "%.*e";
-  const int needed = std::snprintf(nullptr, 0, pattern, precision, value);
-  std::string text(static_cast<std::size_t>(needed), '\0');
-  std::snprintf(text.data(), text.size() + 1, pattern, precision, value);
-  return text;
+  const int n = static_cast<int>(text.size());
+  if (width != 0 && n > width) return Asterisks(width);
+  return Right_Aligned(text.data(), n, width);
 }
 
 }  // namespace
 
-std::string Format_Int(long long value, int width) {
+NumberText Int_Text(long long value, int width) {
   char buffer[24];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  const std::string text(buffer, result.ptr);
-  if (width <= 0) return text;
-  if (static_cast<int>(text.size()) > width) return Asterisks(width);
-  return Pad_Left(text, width);
+  const int n = static_cast<int>(result.ptr - buffer);
+  if (width > 0 && n > width) return Asterisks(width);
+  return Right_Aligned(buffer, n, width);
 }
 
-std::string Format_Fixed(double value, int width, int decimals) {
+NumberText Fixed_Text(double value, int width, int decimals) {
   if (!std::isfinite(value)) return Non_Finite(value, width);
   const bool negative = std::signbit(value);
-  // Sign and digits in a local buffer; values too long for it (beyond about
-  // 1e300 with many decimals) take the general path.
-  char field[128];
+  // Sign and digits; the exact decimal expansion rounds ties of the binary
+  // value to even, as the C library does.
+  char field[NumberText::kCapacity];
   int n = 0;
   if (negative) field[n++] = '-';
   const auto result = std::to_chars(field + n, field + sizeof field - 1, std::fabs(value),
                                     std::chars_format::fixed, decimals);
-  if (result.ec != std::errc()) {
-    std::string body = Print(std::chars_format::fixed, decimals, std::fabs(value));
-    if (decimals == 0) body += '.';
-    const std::string text = negative ? "-" + body : body;
-    if (width <= 0 || static_cast<int>(text.size()) <= width) return Pad_Left(text, width);
-    return Asterisks(width);
-  }
+  // Only a value near the top of the double range with more than 40
+  // decimals is longer than the field can ever be.
+  if (result.ec != std::errc()) return Asterisks(width);
   n = static_cast<int>(result.ptr - field);
   if (decimals == 0) field[n++] = '.';
-  if (width <= 0) return std::string(field, static_cast<std::size_t>(n));
+  if (width <= 0) return Right_Aligned(field, n, 0);
   const int body = negative ? 1 : 0;
   if (n > width && n - body > 1 && field[body] == '0' && field[body + 1] == '.') {
     // The leading zero of a value below 1 is optional and is the first thing
     // dropped when the field is tight.
-    for (int k = body; k + 1 < n; ++k) field[k] = field[k + 1];
+    std::memmove(field + body, field + body + 1, static_cast<std::size_t>(n - body - 1));
     --n;
   }
   if (n > width) return Asterisks(width);
-  std::string text(static_cast<std::size_t>(width - n), ' ');
-  text.append(field, static_cast<std::size_t>(n));
-  return text;
+  return Right_Aligned(field, n, width);
 }
 
-std::string Format_Exp(double value, int width, int decimals) {
+NumberText Exp_Text(double value, int width, int decimals) {
   if (!std::isfinite(value)) return Non_Finite(value, width);
   if (decimals < 1) decimals = 1;
   if (decimals > 40) decimals = 40;
-  // The field is assembled in a local buffer: sign, "0.", the digits and the
-  // exponent, so that a short field costs no allocation.
+  // Sign, "0.", the digits and the exponent.
   char field[64];
   int n = 0;
   if (std::signbit(value)) field[n++] = '-';
@@ -139,13 +128,24 @@ std::string Format_Exp(double value, int width, int decimals) {
   if (n > width) {
     // The leading zero is optional and is dropped first when the field is
     // tight.
-    for (int k = optional_zero; k + 1 < n; ++k) field[k] = field[k + 1];
+    std::memmove(field + optional_zero, field + optional_zero + 1,
+                 static_cast<std::size_t>(n - optional_zero - 1));
     --n;
     if (n > width) return Asterisks(width);
   }
-  std::string text(static_cast<std::size_t>(width - n), ' ');
-  text.append(field, static_cast<std::size_t>(n));
-  return text;
+  return Right_Aligned(field, n, width);
+}
+
+std::string Format_Int(long long value, int width) {
+  return std::string(Int_Text(value, width).view());
+}
+
+std::string Format_Fixed(double value, int width, int decimals) {
+  return std::string(Fixed_Text(value, width, decimals).view());
+}
+
+std::string Format_Exp(double value, int width, int decimals) {
+  return std::string(Exp_Text(value, width, decimals).view());
 }
 
 std::string Format_Real15(double value) { return Format_Exp(value, 15, 7); }
@@ -165,32 +165,39 @@ double Power_Of_Ten(int k) {
 
 }  // namespace
 
-std::string Format_Number_Cell(double value, int width) {
+NumberText Number_Cell_Text(double value, int width) {
   if (std::isnan(value)) {
-    const std::string text = "  Not-a-Number";
-    if (width < static_cast<int>(text.size())) {
-      return text.substr(0, static_cast<std::size_t>(width));
-    }
-    return Pad_Left(text, width);
+    constexpr std::string_view text = "  Not-a-Number";
+    const int n = static_cast<int>(text.size());
+    return Right_Aligned(text.data(), width < n ? width : n, width);
   }
   const int field = width - 1;
   const double magnitude = std::fabs(value);
-  std::string cell;
+  NumberText cell;
   // Values below 1e-12 are printed as zero (an unsigned zero).
   if (magnitude < 1.0e-12) {
-    cell = Format_Fixed(0.0, field, width - 8);
+    cell = Fixed_Text(0.0, field, width - 8);
   } else if (magnitude > Power_Of_Ten(width - 3) - 1.0) {
-    cell = Format_Exp(value, field, width - 8);
+    cell = Exp_Text(value, field, width - 8);
   } else if (magnitude > 1000.0) {
-    cell = Format_Fixed(value, field, 0);
+    cell = Fixed_Text(value, field, 0);
   } else if (magnitude > Power_Of_Ten(9 - width)) {
-    cell = Format_Fixed(value, field, width - 6);
+    cell = Fixed_Text(value, field, width - 6);
   } else if (magnitude >= Power_Of_Ten(7 - width)) {
-    cell = Format_Fixed(value, field, width - 5);
+    cell = Fixed_Text(value, field, width - 5);
   } else {
-    cell = Format_Exp(value, field, width - 8);
+    cell = Exp_Text(value, field, width - 8);
   }
-  return " " + cell;
+  NumberText out;
+  out.text[0] = ' ';
+  const int n = cell.size < NumberText::kCapacity - 1 ? cell.size : NumberText::kCapacity - 1;
+  std::memcpy(out.text + 1, cell.text, static_cast<std::size_t>(n));
+  out.size = n + 1;
+  return out;
+}
+
+std::string Format_Number_Cell(double value, int width) {
+  return std::string(Number_Cell_Text(value, width).view());
 }
 
 std::string Format_Pair_Cell(double value) {
@@ -207,6 +214,12 @@ std::string Format_Pair_Cell(double value) {
 void Use_Decimal_Comma(std::string& text) {
   for (char& c : text) {
     if (c == '.') c = ',';
+  }
+}
+
+void Use_Decimal_Comma(NumberText& text) {
+  for (int k = 0; k < text.size; ++k) {
+    if (text.text[k] == '.') text.text[k] = ',';
   }
 }
 

@@ -17,8 +17,26 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace ravok {
+
+// A formatted field held in place: the report and plot writers format every
+// table value through these, without touching the heap. The capacity holds
+// the widest fixed layout of a finite double (309 integer digits, the point
+// and 40 decimals).
+struct NumberText {
+  static constexpr int kCapacity = 360;
+  char text[kCapacity];
+  int size = 0;
+  std::string_view view() const { return {text, static_cast<std::size_t>(size)}; }
+};
+
+// The in-place forms of the layouts below.
+NumberText Int_Text(long long value, int width);
+NumberText Fixed_Text(double value, int width, int decimals);
+NumberText Exp_Text(double value, int width, int decimals);
+NumberText Number_Cell_Text(double value, int width);
 
 // Iw.
 std::string Format_Int(long long value, int width);
@@ -42,5 +60,6 @@ std::string Format_Pair_Cell(double value);
 
 // Replaces every decimal point of a formatted number by a comma.
 void Use_Decimal_Comma(std::string& text);
+void Use_Decimal_Comma(NumberText& text);
 
 }  // namespace ravok

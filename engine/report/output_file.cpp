@@ -43,19 +43,40 @@ void Rewind_Output(OutputFile& file) {
 }
 
 void Put_Text(OutputFile& file, std::string_view text) {
-  if (file.cursor > file.line.size()) file.line.resize(file.cursor, ' ');
-  const std::size_t overlap = std::min(text.size(), file.line.size() - file.cursor);
-  file.line.replace(file.cursor, overlap, text);
+  if (file.cursor == file.line.size()) {
+    // The usual case: the cursor stands at the end of the line.
+    file.line.append(text);
+  } else {
+    if (file.cursor > file.line.size()) file.line.resize(file.cursor, ' ');
+    const std::size_t overlap = std::min(text.size(), file.line.size() - file.cursor);
+    file.line.replace(file.cursor, overlap, text);
+  }
   file.cursor += text.size();
 }
 
-void Put_Real_Text(OutputFile& file, std::string text) {
+void Put_Real_Text(OutputFile& file, std::string_view text) {
+  if (!file.decimal_comma) {
+    Put_Text(file, text);
+    return;
+  }
+  std::string copy(text);
+  Use_Decimal_Comma(copy);
+  Put_Text(file, copy);
+}
+
+void Put_Real_Text(OutputFile& file, NumberText text) {
   if (file.decimal_comma) Use_Decimal_Comma(text);
-  Put_Text(file, text);
+  Put_Text(file, text.view());
 }
 
 void Put_Blanks(OutputFile& file, int count) {
-  if (count > 0) Put_Text(file, std::string(static_cast<std::size_t>(count), ' '));
+  if (count <= 0) return;
+  if (file.cursor == file.line.size()) {
+    file.line.append(static_cast<std::size_t>(count), ' ');
+    file.cursor += static_cast<std::size_t>(count);
+    return;
+  }
+  Put_Text(file, std::string(static_cast<std::size_t>(count), ' '));
 }
 
 void Tab_To(OutputFile& file, int column) {

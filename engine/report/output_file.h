@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "report/number_format.h"
+
 namespace ravok {
 
 struct OutputFile {
@@ -36,7 +38,8 @@ void Put_Text(OutputFile& file, std::string_view text);
 
 // Writes a formatted real number: the decimal point becomes a comma in files
 // that use the decimal comma.
-void Put_Real_Text(OutputFile& file, std::string text);
+void Put_Real_Text(OutputFile& file, std::string_view text);
+void Put_Real_Text(OutputFile& file, NumberText text);
 
 // Writes n blanks.
 void Put_Blanks(OutputFile& file, int count);

@@ -9,13 +9,13 @@ namespace {
 constexpr std::size_t kLabelColumn = 105;
 }  // namespace
 
-void Plot_Int5(std::string& record, long long value) { record += Format_Int(value, 5); }
+void Plot_Int5(std::string& record, long long value) { record += Int_Text(value, 5).view(); }
 
 void Plot_Int3(std::string& record, long long value) { record += Format_Int(value, 3); }
 
 void Plot_IntN(std::string& record, long long value) { record += Format_Int(value, 0); }
 
-void Plot_Real15(std::string& record, double value) { record += Format_Real15(value); }
+void Plot_Real15(std::string& record, double value) { record += Exp_Text(value, 15, 7).view(); }
 
 void Plot_Gap10(std::string& record) { record.append(10, ' '); }
 

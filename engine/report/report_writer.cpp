@@ -21,7 +21,7 @@ void Write_Heading(OutputFile& file, std::string_view title) {
 }
 
 void Write_Number(OutputFile& file, double value, int width) {
-  Put_Real_Text(file, Format_Number_Cell(value, width));
+  Put_Real_Text(file, Number_Cell_Text(value, width));
 }
 
 void Write_Text_Cell(OutputFile& file, std::string_view text, int width) {
@@ -34,7 +34,7 @@ void Write_Text_Cell(OutputFile& file, std::string_view text, int width) {
 
 void Write_Int_Cell(OutputFile& file, long long value, int width) {
   if (width < 1 || width > 16) width = 10;
-  Put_Text(file, Format_Int(value, width));
+  Put_Text(file, Int_Text(value, width).view());
 }
 
 void Write_Long_Text(OutputFile& file, std::string_view text) {
@@ -67,15 +67,15 @@ void Write_Labelled_Int(OutputFile& file, std::string_view label, long long valu
 }
 
 void Put_Fixed(OutputFile& file, double value, int width, int decimals) {
-  Put_Real_Text(file, Format_Fixed(value, width, decimals));
+  Put_Real_Text(file, Fixed_Text(value, width, decimals));
 }
 
 void Put_Exp(OutputFile& file, double value, int width, int decimals) {
-  Put_Real_Text(file, Format_Exp(value, width, decimals));
+  Put_Real_Text(file, Exp_Text(value, width, decimals));
 }
 
 void Put_Int(OutputFile& file, long long value, int width) {
-  Put_Text(file, Format_Int(value, width));
+  Put_Text(file, Int_Text(value, width).view());
 }
 
 }  // namespace ravok
