@@ -144,9 +144,22 @@ bool Read_Property_Line(RunState& state, int layer, bool at_top) {
       return Read_Statement(state, what,
                             {Real(pt.gamma), Real(pt.strength), Real(pt.eps50), Real(pt.J)});
     case kStiffClayFreeWater:
-    case kStiffClayNoWaterK:
       return Read_Statement(state, what,
                             {Real(pt.gamma), Real(pt.strength), Real(pt.eps50), Real(k)});
+    case kStiffClayNoWaterK:
+      if (!Read_Statement(state, what,
+                          {Real(pt.gamma), Real(pt.strength), Real(pt.eps50), Real(k)})) {
+        return false;
+      }
+      // A negative k would give the initial line of the p-y curve, and so
+      // the soil spring, a negative stiffness.
+      if (k < 0.0) {
+        Stop_With_Range_Error(
+            state, "k at the " + End_Text(at_top) + " of " + Layer_Text(layer) + " (SOIL LAYERS)",
+            k, "0 or greater (0 selects the default k)");
+        return false;
+      }
+      return true;
     case kSandReese:
     case kApiSand:
       return Read_Statement(state, what, {Real(pt.gamma), Real(pt.phi), Real(k)});
