@@ -123,6 +123,8 @@ void Write_PY_Depth_Lines(RunState& state, const PYCall& call, double x);
 // equivalent depth z, the three angles and, with two directions, the
 // direction of movement.
 void Write_PY_Slope_Lines(RunState& state, const PYCall& call, double z);
+// The three angles and the direction of movement alone.
+void Write_PY_Angle_Lines(RunState& state, const PYCall& call);
 void Write_PY_Value(RunState& state, std::string_view label, double value, int decimals,
                     std::string_view unit = {});
 void Write_PY_Int(RunState& state, std::string_view label, long long value,

@@ -63,9 +63,13 @@ void Write_PY_Depth_Lines(RunState& state, const PYCall& call, double x) {
 }
 
 void Write_PY_Slope_Lines(RunState& state, const PYCall& call, double z) {
-  const BatterAndSlope& angles = state.model.loading.batter_slope;
   Write_PY_Value(state, "Equiv. depth of p-y curve below ground surface", Report_Depth(state, z), 3,
                  state.labels.depth);
+  Write_PY_Angle_Lines(state, call);
+}
+
+void Write_PY_Angle_Lines(RunState& state, const PYCall& call) {
+  const BatterAndSlope& angles = state.model.loading.batter_slope;
   Write_PY_Value(state, "Ground slope angle", angles.ground_slope_degrees, 3, "degrees");
   Write_PY_Value(state, "Pile batter angle", angles.batter_degrees, 3, "degrees");
   Write_PY_Value(state, "Effective slope angle",
