@@ -78,10 +78,10 @@ TEST(PYRegistryTest, EveryTypeNameHasAnEntry) {
 // naming the model, at every entry point; a type name without any model is
 // left without a modulus update and raises nothing.
 TEST(PYRegistryTest, AbsentModelsStopTheRunUnknownTypesAreLeftAlone) {
-  const std::vector<LayerInput> layers = {kClay, {6, 70.0, 100.0, "115 32 90", "120 36 125"}};
+  const std::vector<LayerInput> layers = {kClay, {8, 70.0, 100.0, "115", "120"}};
   const std::string input =
       Pile_Input("PrintPYCurves YES\n", layers, "", Printed_Depths({10.0, 80.0}), 90.0);
-  const std::string text = "Problem:  The computation of sand p-y curves (Reese)";
+  const std::string text = "Problem:  The computation of liquefied sand p-y curves";
   {
     PYRun run(input);
     Set_Up_PY_For_Load_Case(run.state());
