@@ -115,10 +115,11 @@ double PY_Direction_Value(const RunState& state, const PYCall& call, const PYSta
 void Store_Secant_Modulus(RunState& state, int node, double Es);
 
 // Report block of a printed curve. The title (two blank lines before, one
-// after), the lines common to every model (layer number and depths), and
+// after), the lines common to every model (layer number, in a field of
+// `layer_width`, and depths), and
 // labelled values: "label", tab to column 56, "= ", value, blank, unit.
 void Write_PY_Title(RunState& state, std::string_view title);
-void Write_PY_Depth_Lines(RunState& state, const PYCall& call, double x);
+void Write_PY_Depth_Lines(RunState& state, const PYCall& call, double x, int layer_width = 12);
 // The lines of the models with layering correction and sloping ground: the
 // equivalent depth z, the three angles and, with two directions, the
 // direction of movement.
@@ -128,7 +129,7 @@ void Write_PY_Angle_Lines(RunState& state, const PYCall& call);
 void Write_PY_Value(RunState& state, std::string_view label, double value, int decimals,
                     std::string_view unit = {});
 void Write_PY_Int(RunState& state, std::string_view label, long long value,
-                  std::string_view unit = {});
+                  std::string_view unit = {}, int width = 12);
 // The pile diameter line: inches, or millimetres in SI runs.
 void Write_PY_Diameter(RunState& state, double b);
 

@@ -30,12 +30,12 @@ constexpr std::array<PYModelEntry, 17> kModels = {{
     {"HyLiqSnd", "hybrid liquefied sand p-y curves", nullptr, kSoil, false, false},
     {"WeakRock", "weak rock p-y curves", nullptr, kWeakRockRule, false, false},
     {"Vuggy LS", "vuggy limestone p-y curves", nullptr, kRockLike, false, true},
-    {"Piedmont", "Piedmont residual soil p-y curves", nullptr, kRockLike, false, false},
+    {"Piedmont", "Piedmont residual soil p-y curves", PY_Piedmont, kRockLike, false, false},
     {"MassRock", "massive rock p-y curves", nullptr, kRockLike, false, true},
-    {"KS Loess", "loess p-y curves", nullptr, kSoil, false, false},
+    {"KS Loess", "loess p-y curves", PY_Loess, kSoil, false, false},
     {"Cem Silt", "cemented c-phi soil p-y curves", nullptr, kSoil, true, false},
-    {"Elast SG", "elastic subgrade p-y curves", nullptr, kRockLike, false, false},
-    {"User p-y", "user-input p-y curves", nullptr, kNone, false, false},
+    {"Elast SG", "elastic subgrade p-y curves", PY_Elastic_Subgrade, kRockLike, false, false},
+    {"User p-y", "user-input p-y curves", PY_User_Curves, kNone, false, false},
 }};
 
 std::string_view Without_Trailing_Blanks(std::string_view name) {

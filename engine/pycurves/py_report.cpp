@@ -36,12 +36,13 @@ void Write_PY_Value(RunState& state, std::string_view label, double value, int d
   End_Line(report);
 }
 
-void Write_PY_Int(RunState& state, std::string_view label, long long value, std::string_view unit) {
+void Write_PY_Int(RunState& state, std::string_view label, long long value, std::string_view unit,
+                  int width) {
   OutputFile& report = state.report;
   Put_Text(report, label);
   Tab_To(report, kValueColumn);
   Put_Text(report, "= ");
-  Put_Int(report, value, 12);
+  Put_Int(report, value, width);
   if (!unit.empty()) {
     Put_Text(report, " ");
     Put_Text(report, unit);
@@ -49,12 +50,12 @@ void Write_PY_Int(RunState& state, std::string_view label, long long value, std:
   End_Line(report);
 }
 
-void Write_PY_Depth_Lines(RunState& state, const PYCall& call, double x) {
+void Write_PY_Depth_Lines(RunState& state, const PYCall& call, double x, int layer_width) {
   const SoilProfile& soil = state.model.soil;
   const std::string& unit = state.labels.depth;
   const double ground = soil.XLayerTop[0];
   const double top = soil.XLayerTop[static_cast<std::size_t>(call.layer - 1)];
-  Write_PY_Int(state, "Soil Layer Number", call.layer);
+  Write_PY_Int(state, "Soil Layer Number", call.layer, {}, layer_width);
   Write_PY_Value(state, "Depth of top of Layer " + std::to_string(call.layer) + " below pile head",
                  Report_Depth(state, top), 3, unit);
   Write_PY_Value(state, "Depth of p-y curve below pile head", Report_Depth(state, x), 3, unit);
