@@ -264,9 +264,8 @@ TEST(PYEquivalentDepthTest, TrueDepthsWithoutTheLayeringCorrection) {
   }
   {
     PYRun run(Pile_Input("UseLayeringCorrection YES\n", layers, "", ""));
-    EXPECT_EQ(run.status(), 298);
-    EXPECT_TRUE(
-        Contains(run.Finish().report, "Problem:  The computation of the layering correction"));
+    EXPECT_EQ(run.status(), 0);
+    EXPECT_TRUE(Contains(run.Finish().report, "Layering Correction Equivalent Depths"));
   }
   {
     PYRun run(Pile_Input("UseLayeringCorrection YES\n", {layers[0]}, "", ""));
