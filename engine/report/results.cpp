@@ -8,6 +8,7 @@
 #include "report/number_format.h"
 #include "report/plot_file.h"
 #include "report/report_writer.h"
+#include "report/results_verification.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 
@@ -169,52 +170,60 @@ bool All_Sections_Elastic(const RunState& state) {
   return true;
 }
 
-void Write_Plot_Line9(RunState& state) {
+// Line 9 in front of the first load-case record of the run, whichever load
+// case that is, then Line 9a with the completion code.
+void Write_Plot_Load_Case_Header(RunState& state, int load_case, bool completed) {
   std::string record;
-  Plot_Int5(record, state.load_case_count);
-  Plot_Int5(record, state.nodes.nNodes);
-  Plot_Int5(record, state.model.options.IUNITS);
-  Plot_Label(record, "Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI");
-  Write_Plot_Record(state, record);
-}
-
-void Write_Plot_Line9a(RunState& state, int load_case, bool completed) {
-  std::string record;
+  if (!state.case_results.b_Line9_Written) {
+    state.case_results.b_Line9_Written = true;
+    Plot_Int5(record, state.load_case_count);
+    Plot_Int5(record, state.nodes.nNodes);
+    Plot_Int5(record, state.model.options.IUNITS);
+    Plot_Label(record, "Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI");
+    Write_Plot_Record(state, record);
+    record.clear();
+  }
   Plot_Int5(record, load_case);
   Plot_Int5(record, completed ? 1 : 0);
   Plot_Label(record, "Line 9a:  Load Number, completion code: 0 = no solution, 1 = completed");
   Write_Plot_Record(state, record);
 }
 
-void Write_Plot_Line10(RunState& state, int i, double y, double moment, double shear, double p) {
-  std::string record;
+// Line 10 of node i, built in the caller's buffer (one per load case).
+void Write_Plot_Line10(RunState& state, std::string& record, int i, double y, double moment,
+                       double shear, double p) {
+  record.clear();
   Plot_Real15(record, state.nodes.XNode[i]);
   Plot_Real15(record, y);
   Plot_Real15(record, moment);
   Plot_Real15(record, shear);
   Plot_Real15(record, p);
   Plot_Real15(record, state.nodes.EI_Node[i]);
-  std::string label = "Line 10(";
-  label += Format_Int(i, 3);
-  label += Us_Units(state) ? ") : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)"
-                           : ") : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)";
-  Plot_Label(record, label);
+  Plot_Label(record, "Line 10(");
+  record += Format_Int(i, 3);
+  record += Us_Units(state) ? ") : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)"
+                            : ") : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)";
   Write_Plot_Record(state, record);
 }
 
-// Walks the nodes in order: results, maxima, the table rows and Line 10.
-void Write_Node_Rows(RunState& state, LoadCaseResult& result) {
+// Walks the nodes in order: results, maxima, equilibrium check, the table
+// rows and Line 10.
+void Write_Node_Rows(RunState& state, LoadCaseResult& result, EquilibriumCheck& check) {
   OutputFile& report = state.report;
   NodeTable& nodes = state.nodes;
   const NodeResults& r = state.results;
   const Options& options = state.model.options;
   const TableLayout layout = Layout_Of(state);
   const bool print_table = !options.b_PrintSummaryOnly;
+  // A printing increment of zero (the default) or below prints every node.
   const int increment = options.PrintingIncrement < 1 ? 1 : options.PrintingIncrement;
   const double depth_scale = Us_Units(state) ? 1.0 / 12.0 : 1.0;
+  const double thrust = state.head.Q;
   const int m = nodes.nNodes;
   if (print_table) Write_Table_Header(state, layout);
 
+  std::string record;
+  record.reserve(200);
   double previous_y = 0.0;
   for (int i = 1; i <= m; ++i) {
     Compute_Node_Results(state, i);
@@ -222,6 +231,14 @@ void Write_Node_Rows(RunState& state, LoadCaseResult& result) {
     const double moment = Clean(r.moment[i]);
     const double shear = Clean(r.shear[i]);
     const double p = Clean(Soil_Reaction(state, i));
+    // Net lateral load of the difference equations, F / L.
+    const double load = nodes.distributed_load[i] - nodes.Es_Node[i] * Y(nodes, i);
+    if (i == 1) {
+      Start_Equilibrium_Check(check, r.shear[1], r.moment[1], load, Y(nodes, 1));
+    } else {
+      Update_Equilibrium_Check(check, i, nodes.h, thrust, Y(nodes, i), load, r.shear[i],
+                               r.moment[i]);
+    }
     if (std::fabs(moment) > std::fabs(result.max_moment) || i == 1) {
       result.max_moment = moment;
       result.max_moment_depth = nodes.XNode[i];
@@ -230,6 +247,8 @@ void Write_Node_Rows(RunState& state, LoadCaseResult& result) {
       result.max_shear = shear;
       result.max_shear_depth = nodes.XNode[i];
     }
+    // Sign changes between nodes; a node of zero deflection carries the sign
+    // of the node above it through.
     if (i > 1 && ((previous_y > 0.0 && y < 0.0) || (previous_y < 0.0 && y > 0.0))) {
       ++result.zero_deflection_points;
     }
@@ -245,15 +264,33 @@ void Write_Node_Rows(RunState& state, LoadCaseResult& result) {
                                  nodes.EI_Node[i],
                                  p,
                                  spring,
-                                 nodes.distributed_load[i]};
+                                 nodes.distributed_load_report[i]};
       for (int k = 0; k < layout.count; ++k) {
         Write_Number(report, values[layout.columns[k] - 1], layout.width);
         Put_Blanks(report, layout.blanks);
       }
       End_Line(report);
     }
-    Write_Plot_Line10(state, i, y, moment, shear, p);
+    Write_Plot_Line10(state, record, i, y, moment, shear, p);
   }
+}
+
+void Write_Table_Notes(RunState& state) {
+  OutputFile& report = state.report;
+  if (All_Sections_Elastic(state)) {
+    Write_Lines(
+        report,
+        {"", "* The above values of total stress are combined axial and bending stresses. ", ""});
+    return;
+  }
+  Write_Lines(
+      report,
+      {"", "* This analysis computed pile response using nonlinear moment-curvature rela-  ",
+       "  tionships. Values of total stress due to combined axial and bending stresses ",
+       "  are computed only for elastic sections only and do not equal the actual      ",
+       "  stresses in concrete and steel. Stresses in concrete and steel may be inter- ",
+       "  polated from the output for nonlinear bending properties relative to the     ",
+       "  magnitude of bending moment developed in the pile.", ""});
 }
 
 void Write_Output_Summary(RunState& state, int load_case, const LoadCaseResult& result) {
@@ -304,135 +341,26 @@ void Report_Load_Case(RunState& state, int load_case, int iterations, bool compl
   Put_Line(report, kRule);
   Put_Blank_Lines(report, 1);
 
-  if (load_case == 1) Write_Plot_Line9(state);
-  Write_Plot_Line9a(state, load_case, completed);
+  Write_Plot_Load_Case_Header(state, load_case, completed);
   if (!completed) return;
 
   Write_Head_Conditions(state, result);
-  Write_Node_Rows(state, result);
+  EquilibriumCheck check;
+  Write_Node_Rows(state, result, check);
   const NodeResults& r = state.results;
   result.head_shear = r.head_shear;
   result.head_moment = r.head_moment;
   result.head_deflection = Clean(Y(state.nodes, 1));
   result.head_rotation = r.slope[1];
 
-  if (All_Sections_Elastic(state)) {
-    Put_Blank_Lines(report, 1);
-    Put_Line(report,
-             "* The above values of total stress are combined axial and bending stresses. ");
-    Put_Blank_Lines(report, 1);
-  } else {
-    Write_Lines(
-        report,
-        {"", "* This analysis computed pile response using nonlinear moment-curvature rela-  ",
-         "  tionships. Values of total stress due to combined axial and bending stresses ",
-         "  are computed only for elastic sections only and do not equal the actual      ",
-         "  stresses in concrete and steel. Stresses in concrete and steel may be inter- ",
-         "  polated from the output for nonlinear bending properties relative to the     ",
-         "  magnitude of bending moment developed in the pile.", ""});
-  }
+  if (!state.model.options.b_PrintSummaryOnly) Write_Table_Notes(state);
+  Write_Output_Verification(state, check);
   Write_Output_Summary(state, load_case, result);
 }
 
-void Write_Summary_Tables(RunState& state) {
-  OutputFile& report = state.report;
-  const bool us = Us_Units(state);
-  Put_Blank_Lines(report, 2);
-  Put_Line(report, "Definitions of Pile-head Loading Conditions:");
-  Put_Blank_Lines(report, 1);
-  if (us) {
-    Write_Lines(report,
-                {"Load Type 1: Load 1 = Shear, V, lbs, and Load 2 = Moment, M, in-lbs",
-                 "Load Type 2: Load 1 = Shear, V, lbs, and Load 2 = Slope, S, radians",
-                 "Load Type 3: Load 1 = Shear, V, lbs, and Load 2 = Rot. Stiffness, R, in-lbs/rad.",
-                 "Load Type 4: Load 1 = Top Deflection, y, inches, and Load 2 = Moment, M, in-lbs",
-                 "Load Type 5: Load 1 = Top Deflection, y, inches, and Load 2 = Slope, S, radians",
-                 "", ""});
-  } else {
-    Write_Lines(
-        report,
-        {"Load Type 1: Load 1 = Shear, V, kN, and Load 2 = Moment, M, kN-m ",
-         "Load Type 2: Load 1 = Shear, V, kN, and Load 2 = Slope, S, radians",
-         "Load Type 3: Load 1 = Shear, V, kN, and Load 2 = Rot. Stiffness, R, kN-m/rad.",
-         "Load Type 4: Load 1 = Top Deflection, y, m, and Load 2 = Moment, M, kN-m",
-         "Load Type 5: Load 1 = Top Deflection, y, m, and Load 2 = Slope, S, radians", "", ""});
-  }
-
-  const bool narrow = state.model.options.b_NarrowReport;
-  if (narrow) {
-    Write_Lines(report, {"                         Maximum        Maximum                 ",
-                         "Load     Pile-head       Moment          Shear        Pile-Head ",
-                         "Case    Deflection       in Pile        in Pile       Rotation  ",
-                         us ? " No.      inches         in-lbs           lbs          radians  "
-                            : " No.      meters          kN-m            kN           radians  ",
-                         "----   ------------   ------------   ------------   ------------"});
-  } else {
-    Write_Lines(
-        report,
-        {"                                                                          Maximum        "
-         "Maximum                    ",
-         "Load     Pile-head       Pile-head        Axial        Pile-head          Moment         "
-         " "
-         "Shear          Pile-Head  ",
-         "Case       Shear           Moment        Loading       Deflection         in Pile        "
-         "in Pile         Rotation   ",
-         us ? " No.        lbs            in-lbs          lbs           inches            in-lbs   "
-              " "
-              "      lbs            radians   "
-            : " No.        kN              kN-m           kN            meters             kN-m    "
-              " "
-              "      kN             radians   ",
-         "----  --------------  --------------  --------------  --------------  --------------  "
-         "--------------  --------------"});
-  }
-  double max_deflection = 0.0;
-  double max_rotation = 0.0;
-  for (int c = 1; c <= state.load_case_count; ++c) {
-    const LoadCaseResult& result = state.case_results.cases[static_cast<std::size_t>(c - 1)];
-    if (!result.completed) continue;
-    Put_Int(report, c, 4);
-    if (narrow) {
-      for (double value :
-           {result.head_deflection, result.max_moment, result.max_shear, result.head_rotation}) {
-        Put_Blanks(report, 2);
-        Write_Number(report, value, 13);
-      }
-    } else {
-      for (double value :
-           {result.head_shear, result.head_moment, result.axial_thrust, result.head_deflection,
-            result.max_moment, result.max_shear, result.head_rotation}) {
-        Put_Blanks(report, 1);
-        Write_Number(report, value, 15);
-      }
-    }
-    End_Line(report);
-    max_deflection = std::fmax(max_deflection, std::fabs(result.head_deflection));
-    max_rotation = std::fmax(max_rotation, std::fabs(result.head_rotation));
-
-    std::string record;
-    Plot_Real15(record, result.head_shear);
-    Plot_Real15(record, result.head_deflection);
-    Plot_Real15(record, result.max_moment);
-    Plot_Real15(record, result.max_shear);
-    Plot_Real15(record, result.head_rotation);
-    Plot_Label(record, us ? "Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), "
-                            "Rotation(rad)"
-                          : "Line 13: TopV(kN),  TopY(m),  Max Moment(kN-m),   Max Shear(kN),  "
-                            "Rotation(rad)");
-    Write_Plot_Record(state, record);
-  }
-
-  auto stripped = [&](double value) {
-    std::string text = Format_Number_Cell(value, 15);
-    text.erase(0, text.find_first_not_of(' '));
-    if (state.decimal_comma) Use_Decimal_Comma(text);
-    return text;
-  };
-  Put_Blank_Lines(report, 2);
-  Put_Line(report, "Maximum pile-head deflection = " + stripped(max_deflection) +
-                       (us ? " inches" : " meters"));
-  Put_Line(report, "Maximum pile-head rotation   = " + stripped(max_rotation) + " radians = " +
-                       stripped(max_rotation * 180.0 / 3.141592653589793) + " degrees");
+void Report_Load_Case_Without_Results(RunState& state, int load_case) {
+  state.case_results.cases[static_cast<std::size_t>(load_case - 1)] = LoadCaseResult{};
+  Write_Plot_Load_Case_Header(state, load_case, false);
 }
 
 }  // namespace ravok

@@ -187,10 +187,7 @@ void End_Converged_Load_Case(RunState& state, int k) {
     Stop_With_Unavailable(state, "the pile-head deflection versus pile length");
     return;
   }
-  std::string record = "    0";
-  Plot_Label(record,
-             "Line 11: Num. points on Ytop vs. Length curve for load case " + std::to_string(k));
-  Write_Plot_Record(state, record);
+  Write_Plot_Line11(state, k, false);
   Write_Lines(state.messages, {"", "Completed Analysis for Load Case " + std::to_string(k), ""});
 }
 
@@ -285,6 +282,7 @@ void Analyze_Load_Case(RunState& state, int k) {
     // the status stays 210 until the next load case clears it, so that it
     // ends the run when it is the last one.
     lc.type4_without_convergence = true;
+    Report_Load_Case_Without_Results(state, k);
     return;
   }
   if (code == 209 || code == 210 || code == 228) End_Failed_Load_Case(state, k);
