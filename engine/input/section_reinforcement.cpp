@@ -368,9 +368,17 @@ bool Read_Section_Confinement(SectionInput& in) {
   }
   if (line.text != "Strain Hardening for Longitudinal Reinforcement") return true;
   s.b_StrainHardening = true;
-  return Read_Section_Real(in, "ratio fsu/fy", s.fsu_over_fy) &&
-         Read_Section_Real(in, "strain at onset of strain hardening", s.strain_hardening_onset) &&
-         Read_Section_Real(in, "ultimate strain", s.ultimate_strain);
+  if (!Read_Section_Real(in, "ratio fsu/fy", s.fsu_over_fy) ||
+      !Read_Section_Real(in, "strain at onset of strain hardening", s.strain_hardening_onset) ||
+      !Read_Section_Real(in, "ultimate strain", s.ultimate_strain)) {
+    return false;
+  }
+  // The hardening curve spans eps_sh..eps_su; its shape factor divides by
+  // (eps_su - eps_sh)^2.
+  if (s.ultimate_strain > s.strain_hardening_onset) return true;
+  Stop_With_Range_Error(in.state, Section_Item(in, "ultimate strain"), s.ultimate_strain,
+                        "greater than the strain at onset of strain hardening");
+  return false;
 }
 
 bool Read_Section_Strands(SectionInput& in) {

@@ -19,6 +19,7 @@
 #include "run/run_environment.h"
 #include "run/units.h"
 #include "section/mei_table.h"
+#include "section/section_work.h"
 
 namespace ravok {
 
@@ -72,6 +73,7 @@ struct RunState {
   // and the p-y models' shared state.
   NodeTable nodes;
   MEITable mei;
+  SectionWork section_work;  // the section being sliced (section/section_work.h)
   SolverState solver;
   NodeResults results;
   PileHeadCondition head;

@@ -485,6 +485,11 @@ TEST(SectionReader, RejectedValues) {
        square_pile + "Manually-positioned strands\n2\n1\n1.0E5\n0.2\n1 0 0.0 0.0\n", 191,
        "The strand size code of section 1 (SECTIONS) 0"},
       {"zero length", "1\n1\n4\n0.0\n", 192, "The length of section 1 (SECTIONS) ="},
+      {"ultimate strain at the onset of hardening",
+       "1\n1\n1\n40.0\n0.0\n36.0\n" + kConcrete + kTenBarsInCircle +
+           "Confined Section\n1\n4\n1\n60000.0\n0.5\n0.2\n3.0\n"
+           "Strain Hardening for Longitudinal Reinforcement\n1.5\n0.008\n0.008\n",
+       192, "The ultimate strain of section 1 (SECTIONS) ="},
       {"zero stiffness", user_head + "1\n0.0\n2\n1.0E6\n2.0E10\n2.0E6\n0.0\n", 193,
        "The bending curve 1 of section 1 (SECTIONS) cannot be used:"},
       {"zero curvature", "1\n1\n-13\n30.0\n0.0\n36.0\n1\n0.0\n2\n1.0E6\n1.0E-4\n2.0E6\n0.0\n", 193,
