@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "report/input_echo_detail.h"
 #include "report/report_writer.h"
 #include "run/messages.h"
 #include "run/run_state.h"
@@ -108,9 +109,26 @@ void Write_Input_Echo(RunState& state) {
   Put_Blank_Lines(state.messages, 1);
   Write_Report_Header(state);
   Write_Date_And_Title(state);
-  // The program options page, the echo of the pile sections, soil layers and
-  // loads, and the consistency checks of the input follow here as the echo
-  // of each block is written.
+  Echo_Program_Options(state);
+  Echo_Pile_Structure(state);
+  const bool full_analysis = state.model.options.i_Analysis_Type != 2;
+  if (full_analysis) {
+    Echo_Optional_Analysis_Controls(state);
+    Echo_Slope_And_Batter(state);
+    Echo_Soil_Layers(state);
+    Echo_Multipliers(state);
+    Echo_Soil_Movements(state);
+    if (!Echo_Loading_Type(state)) return;
+    Echo_Distributed_Loads(state);
+    Echo_Pile_Head_Loading(state);
+    Echo_Tip_Shear(state);
+    Echo_PY_Output_Depths(state);
+  }
+  // An error that ended only its own block has already stopped the run; the
+  // consistency checks are still made so that every fault of the input is
+  // reported in one run, and the last error found sets the status.
+  Check_Input_Consistency(state);
+  RAVOK_RETURN_IF_FAILED(state);
   Put_Line(state.messages, "Output of input data completed");
   Put_Blank_Lines(state.messages, 1);
 }

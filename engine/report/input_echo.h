@@ -16,4 +16,12 @@ void Write_Report_Header(RunState& state);
 // The date and time of the analysis and the problem title.
 void Write_Date_And_Title(RunState& state);
 
+// The consistency checks made at the end of the echo, in input units: the
+// number of section property points (Input Data Error 17); unless only
+// bending properties are computed, the bottom of the soil profile against
+// the pile tip (18) and its first depth against the ground surface (19,
+// 20); with p-y multipliers, their first depth against the ground surface
+// (21). Stops the run at the first failure.
+void Check_Input_Consistency(RunState& state);
+
 }  // namespace ravok

@@ -1,5 +1,6 @@
 #include "report/report_writer.h"
 
+#include <algorithm>
 #include <string>
 
 #include "report/number_format.h"
@@ -25,7 +26,7 @@ void Write_Number(OutputFile& file, double value, int width) {
 }
 
 void Write_Text_Cell(OutputFile& file, std::string_view text, int width) {
-  const int spare = width - 10;
+  const int spare = std::max(0, width - static_cast<int>(text.size()));
   const int before = (spare + 1) / 2;
   Put_Blanks(file, before);
   Put_Text(file, text);
@@ -45,11 +46,19 @@ void Write_Long_Text(OutputFile& file, std::string_view text) {
   }
 }
 
+void Put_Label(OutputFile& file, std::string_view label) {
+  Put_Text(file, label);
+  if (file.cursor < static_cast<std::size_t>(kLabelValueColumn)) {
+    Tab_To(file, kLabelValueColumn);
+  } else {
+    Put_Blanks(file, 1);
+  }
+  Put_Text(file, "= ");
+}
+
 void Write_Labelled_Number(OutputFile& file, std::string_view label, double value,
                            std::string_view unit) {
-  Put_Text(file, label);
-  Tab_To(file, kLabelValueColumn);
-  Put_Text(file, "= ");
+  Put_Label(file, label);
   Write_Number(file, value, 12);
   if (!unit.empty()) {
     Put_Text(file, " ");
@@ -59,9 +68,7 @@ void Write_Labelled_Number(OutputFile& file, std::string_view label, double valu
 }
 
 void Write_Labelled_Int(OutputFile& file, std::string_view label, long long value) {
-  Put_Text(file, label);
-  Tab_To(file, kLabelValueColumn);
-  Put_Text(file, "= ");
+  Put_Label(file, label);
   Put_Text(file, Format_Int(value, 12));
   End_Line(file);
 }

@@ -15,8 +15,8 @@ void Write_Heading(OutputFile& file, std::string_view title);
 // The number cell of width w (see Format_Number_Cell), line left open.
 void Write_Number(OutputFile& file, double value, int width);
 
-// A 10-character text centred in a cell of width w (10 to 15): the larger
-// half of the spare blanks before the text.
+// A text centred in a cell of width w: the larger half of the spare blanks
+// before the text. A text longer than the cell is written whole.
 void Write_Text_Cell(OutputFile& file, std::string_view text, int width);
 
 // An integer right-aligned in w columns (a width outside 1 to 16 is 10).
@@ -26,12 +26,16 @@ void Write_Int_Cell(OutputFile& file, long long value, int width);
 // pieces that are entirely blank are left out.
 void Write_Long_Text(OutputFile& file, std::string_view text);
 
-// "label", tab to column 56, "= ", the number cell of width 12, a blank and
-// the unit label; the line is ended.
+// "label", then "= " in column 56, the line left open. A label that reaches
+// column 56 is never overwritten: "= " follows it after one blank.
+void Put_Label(OutputFile& file, std::string_view label);
+
+// Put_Label, the number cell of width 12, a blank and the unit label; the
+// line is ended.
 void Write_Labelled_Number(OutputFile& file, std::string_view label, double value,
                            std::string_view unit);
 
-// "label", tab to column 56, "= ", the integer as I12; the line is ended.
+// Put_Label and the integer as I12; the line is ended.
 void Write_Labelled_Int(OutputFile& file, std::string_view label, long long value);
 
 // Formats with Fw.d / Ew.d / Iw and writes at the cursor (decimal symbol of

@@ -48,6 +48,31 @@ TEST_F(WriterTest, LabelledLinesPutTheValueAtColumn56) {
                             "A label long enough to run past the value column of the= xne\n");
 }
 
+// A label that reaches the value column keeps all its text: "= " follows it
+// after one blank. A 55-character label still gets "= " exactly in column 56.
+TEST_F(WriterTest, LabelsAreNeverOverwrittenByTheValue) {
+  Open();
+  const std::string long_label =
+      "   Option 1: Geologic Strength Index for layer  at top of layer";  // 63 characters
+  const std::string label55(55, 'x');
+  Write_Labelled_Int(file_, long_label, 40);
+  Put_Label(file_, label55);
+  Put_Line(file_, "free head");
+  EXPECT_EQ(Contents(), long_label + " =           40\n" + label55 + "= free head\n");
+}
+
+// The general text cell: w - len spare blanks, the larger half before.
+TEST_F(WriterTest, TextCellsOfAnyWidthCentreTheText) {
+  Open();
+  Write_Text_Cell(file_, "Load", 7);  // 3 spare: 2 before, 1 after
+  Put_Text(file_, "|");
+  Write_Text_Cell(file_, "Case", 4);  // no spare
+  Put_Text(file_, "|");
+  Write_Text_Cell(file_, "Combination", 4);  // too long: written whole
+  Put_Line(file_, "|");
+  EXPECT_EQ(Contents(), "  Load |Case|Combination|\n");
+}
+
 TEST_F(WriterTest, CellsAndLongTexts) {
   Open();
   Write_Text_Cell(file_, "SoftClay  ", 13);
