@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BUILD_DIR:-build}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
+[ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -G Ninja >/dev/null
 cmake --build "$build" --target ravok_tests
 RAVOK_UPDATE_GOLDENS=1 "$build/tests/ravok_tests" --gtest_filter='Golden.ReportAndPlotFilesMatch'
 "$build/tests/ravok_tests" --gtest_filter='Golden.*'

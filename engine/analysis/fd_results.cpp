@@ -78,7 +78,6 @@ void Compute_Head_Results(RunState& state) {
   const PileHeadCondition& head = state.head;
   NodeResults& r = state.results;
   const double h = nodes.h;
-  const double R1 = nodes.EI_Node[1];
   const double Q = head.Q;
 
   double slope = (Y(nodes, 2) - Y(nodes, 0)) / (2.0 * h);
@@ -92,9 +91,7 @@ void Compute_Head_Results(RunState& state) {
     const double m3 = Moment_From_Deflections(nodes, 3);
     shear = (-3.0 * moment + 4.0 * m2 - m3) / (2.0 * h) + Q * slope;
   } else {
-    shear = R1 * (Y(nodes, 3) - 2.0 * Y(nodes, 2) + 2.0 * Y(nodes, 0) - Y(nodes, -1)) /
-                (2.0 * h * h * h) +
-            Q * slope;
+    shear = fn_Head_Shear_From_Deflections(state);
   }
   r.slope[1] = slope;
   r.moment[1] = moment;
@@ -106,6 +103,15 @@ void Compute_Head_Results(RunState& state) {
 }
 
 }  // namespace
+
+double fn_Head_Shear_From_Deflections(const RunState& state) {
+  const NodeTable& nodes = state.nodes;
+  const double h = nodes.h;
+  const double slope = (Y(nodes, 2) - Y(nodes, 0)) / (2.0 * h);
+  return nodes.EI_Node[1] * (Y(nodes, 3) - 2.0 * Y(nodes, 2) + 2.0 * Y(nodes, 0) - Y(nodes, -1)) /
+             (2.0 * h * h * h) +
+         state.head.Q * slope;
+}
 
 void Compute_Node_Results(RunState& state, int i) {
   const NodeTable& nodes = state.nodes;

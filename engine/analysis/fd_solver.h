@@ -47,6 +47,12 @@ void Solve_Pile(RunState& state, int iteration);
 // in order: the shear of node i uses the moment of node i - 1).
 void Compute_Node_Results(RunState& state, int i);
 
+// Shear at the pile head from the deflections about it, R(1) [y(3) - 2y(2)
+// + 2y(0) - y(-1)] / (2h^3) + Q S(1), with S(1) the central-difference
+// slope: the shear the difference equations balance at node 1, whatever
+// the head condition prescribes.
+double fn_Head_Shear_From_Deflections(const RunState& state);
+
 // Gauss elimination without row exchanges of the n x n system (n = 4 or 5)
 // in state.solver.A, rhs -> x. Raises Runtime Error 11 on a pivot below
 // 1e-50 in magnitude; returns false then.

@@ -234,7 +234,11 @@ void Write_Node_Rows(RunState& state, LoadCaseResult& result, EquilibriumCheck& 
     // Net lateral load of the difference equations, F / L.
     const double load = nodes.distributed_load[i] - nodes.Es_Node[i] * Y(nodes, i);
     if (i == 1) {
-      Start_Equilibrium_Check(check, r.shear[1], r.moment[1], load, Y(nodes, 1));
+      // The check starts from the shear the difference equations balance at
+      // the head; under a prescribed head slope the reported head shear is a
+      // one-sided estimate that differs from it by the truncation error.
+      Start_Equilibrium_Check(check, fn_Head_Shear_From_Deflections(state), r.moment[1], load,
+                              Y(nodes, 1));
     } else {
       Update_Equilibrium_Check(check, i, nodes.h, thrust, Y(nodes, i), load, r.shear[i],
                                r.moment[i]);

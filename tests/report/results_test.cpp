@@ -255,6 +255,20 @@ TEST(ResultsTable, PrintingIncrementSelectsRowsButEveryNodeIsPlotted) {
   EXPECT_FALSE(Contains(out.messages, "550"));
 }
 
+// A converged solution balances under every pile-head condition, including
+// a prescribed head slope, where the reported head shear is a one-sided
+// estimate: the check must not warn about its truncation error.
+TEST(OutputVerification, EveryHeadConditionOfARealSolutionBalances) {
+  for (const char* load :
+       {"1 20000.0 50000.0 100000.0 1", "2 20000.0 0.0 100000.0 1", "3 20000.0 1.0E+09 100000.0 1",
+        "4 0.5 0.0 100000.0 1", "5 0.5 -0.002 100000.0 1"}) {
+    const RunOutput out = Run_Input(Pile_Input("PrintSummaryOnly YES\n", {load}));
+    ASSERT_EQ(out.status, 0) << load << "\n" << out.messages;
+    EXPECT_TRUE(Contains(out.report, kVerified)) << load;
+    EXPECT_FALSE(Contains(out.report + out.messages, "5501")) << load;
+  }
+}
+
 TEST(ResultsTable, WideAndNarrowLayouts) {
   struct Case {
     const char* option;
