@@ -19,6 +19,7 @@
 #include "run/run_environment.h"
 #include "run/units.h"
 #include "section/mei_table.h"
+#include "section/moment_curvature.h"
 #include "section/section_work.h"
 
 namespace ravok {
@@ -74,6 +75,7 @@ struct RunState {
   NodeTable nodes;
   MEITable mei;
   SectionWork section_work;  // the section being sliced (section/section_work.h)
+  std::array<SectionCapacity, kMaxSections> section_capacity{};  // per section, 0-based
   SolverState solver;
   NodeResults results;
   PileHeadCondition head;
