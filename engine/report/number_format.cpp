@@ -1,5 +1,7 @@
 #include "report/number_format.h"
 
+#include "report/decimal_digits.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -69,12 +71,17 @@ NumberText Fixed_Text(double value, int width, int decimals) {
   char field[NumberText::kCapacity];
   int n = 0;
   if (negative) field[n++] = '-';
-  const auto result = std::to_chars(field + n, field + sizeof field - 1, std::fabs(value),
-                                    std::chars_format::fixed, decimals);
-  // Only a value near the top of the double range with more than 40
-  // decimals is longer than the field can ever be.
-  if (result.ec != std::errc()) return Asterisks(width);
-  n = static_cast<int>(result.ptr - field);
+  const int fast = Fast_Fixed_Digits(std::fabs(value), decimals, field + n);
+  if (fast >= 0) {
+    n += fast;
+  } else {
+    const auto result = std::to_chars(field + n, field + sizeof field - 1, std::fabs(value),
+                                      std::chars_format::fixed, decimals);
+    // Only a value near the top of the double range with more than 40
+    // decimals is longer than the field can ever be.
+    if (result.ec != std::errc()) return Asterisks(width);
+    n = static_cast<int>(result.ptr - field);
+  }
   if (decimals == 0) field[n++] = '.';
   if (width <= 0) return Right_Aligned(field, n, 0);
   const int body = negative ? 1 : 0;
@@ -105,16 +112,20 @@ NumberText Exp_Text(double value, int width, int decimals) {
   } else {
     // d.ddd...e+XX rounded to `decimals` significant digits; the value is
     // 0.dddd x 10^(XX + 1).
-    char sci[64];
-    const auto result = std::to_chars(sci, sci + sizeof sci, std::fabs(value),
-                                      std::chars_format::scientific, decimals - 1);
-    const char* end = result.ptr;
-    const char* e = sci;
-    while (e < end && *e != 'e') ++e;
-    field[n++] = sci[0];
-    for (const char* d = sci + 2; d < e; ++d) field[n++] = *d;
     int power = 0;
-    std::from_chars(e + (e[1] == '+' ? 2 : 1), end, power);
+    if (Fast_Significant_Digits(std::fabs(value), decimals, field + n, power)) {
+      n += decimals;
+    } else {
+      char sci[64];
+      const auto result = std::to_chars(sci, sci + sizeof sci, std::fabs(value),
+                                        std::chars_format::scientific, decimals - 1);
+      const char* end = result.ptr;
+      const char* e = sci;
+      while (e < end && *e != 'e') ++e;
+      field[n++] = sci[0];
+      for (const char* d = sci + 2; d < e; ++d) field[n++] = *d;
+      std::from_chars(e + (e[1] == '+' ? 2 : 1), end, power);
+    }
     exponent = power + 1;
   }
   // E+dd, or a three-digit exponent with its sign and no letter E.
@@ -173,26 +184,20 @@ NumberText Number_Cell_Text(double value, int width) {
   }
   const int field = width - 1;
   const double magnitude = std::fabs(value);
-  NumberText cell;
-  // Values below 1e-12 are printed as zero (an unsigned zero).
-  if (magnitude < 1.0e-12) {
-    cell = Fixed_Text(0.0, field, width - 8);
-  } else if (magnitude > Power_Of_Ten(width - 3) - 1.0) {
-    cell = Exp_Text(value, field, width - 8);
-  } else if (magnitude > 1000.0) {
-    cell = Fixed_Text(value, field, 0);
-  } else if (magnitude > Power_Of_Ten(9 - width)) {
-    cell = Fixed_Text(value, field, width - 6);
-  } else if (magnitude >= Power_Of_Ten(7 - width)) {
-    cell = Fixed_Text(value, field, width - 5);
-  } else {
-    cell = Exp_Text(value, field, width - 8);
-  }
-  NumberText out;
+  // The field of w - 1 columns, then the blank in front of it.
+  NumberText out = [&] {
+    // Values below 1e-12 are printed as zero (an unsigned zero).
+    if (magnitude < 1.0e-12) return Fixed_Text(0.0, field, width - 8);
+    if (magnitude > Power_Of_Ten(width - 3) - 1.0) return Exp_Text(value, field, width - 8);
+    if (magnitude > 1000.0) return Fixed_Text(value, field, 0);
+    if (magnitude > Power_Of_Ten(9 - width)) return Fixed_Text(value, field, width - 6);
+    if (magnitude >= Power_Of_Ten(7 - width)) return Fixed_Text(value, field, width - 5);
+    return Exp_Text(value, field, width - 8);
+  }();
+  if (out.size >= NumberText::kCapacity) out.size = NumberText::kCapacity - 1;
+  std::memmove(out.text + 1, out.text, static_cast<std::size_t>(out.size));
   out.text[0] = ' ';
-  const int n = cell.size < NumberText::kCapacity - 1 ? cell.size : NumberText::kCapacity - 1;
-  std::memcpy(out.text + 1, cell.text, static_cast<std::size_t>(n));
-  out.size = n + 1;
+  ++out.size;
   return out;
 }
 

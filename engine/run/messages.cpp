@@ -46,10 +46,18 @@ void Record_Warning(RunState& state, int code) {
   if (number < 1 || number > kMaxWarningNumber) return;
   const auto n = static_cast<std::size_t>(number);
   if (tally.load_case_count[n] < kWarningCounterLimit) ++tally.load_case_count[n];
+  tally.load_case_counted = true;
   if (tally.run_count[n] < kWarningCounterLimit) ++tally.run_count[n];
 }
 
-void Clear_Load_Case_Warnings(RunState& state) { state.warnings.load_case_count.fill(0); }
+void Clear_Load_Case_Warnings(RunState& state) {
+  // The table is cleared only when a warning was counted since the last
+  // clearing: most load cases raise none.
+  WarningTally& tally = state.warnings;
+  if (!tally.load_case_counted) return;
+  tally.load_case_count.fill(0);
+  tally.load_case_counted = false;
+}
 
 void Summarize_Warnings(RunState& state) {
   WarningTally& tally = state.warnings;

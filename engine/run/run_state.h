@@ -38,6 +38,7 @@ struct RunFileNames {
 struct WarningTally {
   std::array<int, kMaxWarningNumber + 1> load_case_count{};
   std::array<int, kMaxWarningNumber + 1> run_count{};
+  bool load_case_counted = false;  // some load-case count is not zero
   bool any_warning = false;
   int numbers_reported = 0;  // warning numbers with a non-zero run count
   int single_number = 0;     // that number, when there is exactly one
