@@ -127,6 +127,18 @@ bool Read_User_Curve_Points(RunState& state, int layer, bool at_top, int count) 
   return true;
 }
 
+// A negative k would give the initial line of the p-y curve, and so the soil
+// spring, a negative stiffness: in the sands, whose k is interpolated between
+// the layer's top and bottom, already where a positive top value meets a
+// negative bottom value. 0 at the top selects the default k.
+bool Check_k_Not_Negative(RunState& state, int layer, bool at_top, double k) {
+  if (k >= 0.0) return true;
+  Stop_With_Range_Error(
+      state, "k at the " + End_Text(at_top) + " of " + Layer_Text(layer) + " (SOIL LAYERS)", k,
+      "0 or greater (0 selects the default k)");
+  return false;
+}
+
 // One property line of a layer (the top line when `at_top`), into the
 // layer's top or bottom point.
 bool Read_Property_Line(RunState& state, int layer, bool at_top) {
@@ -147,22 +159,13 @@ bool Read_Property_Line(RunState& state, int layer, bool at_top) {
       return Read_Statement(state, what,
                             {Real(pt.gamma), Real(pt.strength), Real(pt.eps50), Real(k)});
     case kStiffClayNoWaterK:
-      if (!Read_Statement(state, what,
-                          {Real(pt.gamma), Real(pt.strength), Real(pt.eps50), Real(k)})) {
-        return false;
-      }
-      // A negative k would give the initial line of the p-y curve, and so
-      // the soil spring, a negative stiffness.
-      if (k < 0.0) {
-        Stop_With_Range_Error(
-            state, "k at the " + End_Text(at_top) + " of " + Layer_Text(layer) + " (SOIL LAYERS)",
-            k, "0 or greater (0 selects the default k)");
-        return false;
-      }
-      return true;
+      return Read_Statement(state, what,
+                            {Real(pt.gamma), Real(pt.strength), Real(pt.eps50), Real(k)}) &&
+             Check_k_Not_Negative(state, layer, at_top, k);
     case kSandReese:
     case kApiSand:
-      return Read_Statement(state, what, {Real(pt.gamma), Real(pt.phi), Real(k)});
+      return Read_Statement(state, what, {Real(pt.gamma), Real(pt.phi), Real(k)}) &&
+             Check_k_Not_Negative(state, layer, at_top, k);
     case kLiquefiedSand:
       return Read_Statement(state, what, {Real(pt.gamma)});
     case kHybridLiquefiedSand:

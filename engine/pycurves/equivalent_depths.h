@@ -28,7 +28,6 @@ struct LayeringSoil {
   double b = 0.0;            // pile width
   double gamma = 0.0;        // mean effective unit weight from the ground surface down
   double c = 0.0;            // undrained shear strength
-  double c_avg = 0.0;        // mean strength from the ground surface ("StfClyBW" in the solver)
   double phi = 0.0;          // friction angle, degrees
   double J = 0.5;            // Matlock's J of soft clay
   double true_depth = 0.0;   // depth below the ground surface

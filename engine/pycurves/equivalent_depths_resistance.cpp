@@ -184,8 +184,8 @@ double fn_Layering_pu(const LayeringSoil& soil, double shallow, double deep) {
     case kStiffClayNoWaterK:
       return fn_Layering_Clay_pu(soil.c, soil.gamma, 0.5, b, shallow);
     case kStiffClayFreeWater:
-      return fn_Layering_Stiff_Clay_Free_Water_pu(soil.solver ? soil.c_avg : soil.c, soil.c,
-                                                  soil.gamma, b, shallow, soil.cyclic);
+      return fn_Layering_Stiff_Clay_Free_Water_pu(soil.c, soil.c, soil.gamma, b, shallow,
+                                                  soil.cyclic);
     case kSandReese:
       return fn_Layering_Sand_A(shallow / b, soil.cyclic) *
              std::min(fn_Layering_Sand_Wedge(soil.phi, soil.gamma, b, shallow),

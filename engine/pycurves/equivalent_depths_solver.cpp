@@ -58,6 +58,11 @@ void Report_Zero_Friction_Angle(RunState& state, int type, int layer) {
 // The soil of the solver: the values of the layer's top profile point, the
 // mean effective unit weight from the ground surface to the layer top and the
 // pile width there. Returns false when the run has failed.
+//
+// The layer's own soil is taken down from its own ground surface, so the
+// mean strength c_a of the stiff clay with free water is the layer's own c:
+// the strengths of the real layers above enter through F0 alone. (Their mean
+// would be 0 under a sand and drive the root below the pile tip.)
 bool Layer_Top_Soil(RunState& state, int layer, LayeringSoil& soil) {
   const SoilProfile& profile = state.model.soil;
   const auto l = static_cast<std::size_t>(layer - 1);
@@ -76,10 +81,6 @@ bool Layer_Top_Soil(RunState& state, int layer, LayeringSoil& soil) {
   soil.c = top.strength;
   soil.J = 0.5;
   if (soil.type == kSoftClayWithJ && top.J > 0.0) soil.J = top.J;
-  if (soil.type == kStiffClayFreeWater) {
-    soil.c_avg = fn_Cu_Avg_at_Depth_X(state, x);
-    if (Run_Failed(state)) return false;
-  }
   if (soil.type == kSandReese || soil.type == kApiSand || soil.type == kCementedSilt) {
     soil.phi = top.phi >= 1.0e-10 ? top.phi : bottom.phi;
     if (soil.phi < 1.0e-10) {

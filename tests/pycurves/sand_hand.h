@@ -99,9 +99,12 @@ inline double Reese_Flow(double phi_deg, double gamma, double b, double z_t) {
          0.4 * b * gamma * z_t * std::tan(phi) * std::pow(std::tan(be), 4);
 }
 
-// The curve from a wedge resistance pst (flat ground unless given).
+// The curve from a wedge resistance pst (flat ground unless given). The
+// flow-around resistance and the initial slope k z_t take the true depth z_t,
+// which differs from z below another layer (z_t < 0: the same as z).
 inline ReeseHand Reese_Curve(double phi_deg, double gamma, double k, double b, double z,
-                             bool cyclic, double pst) {
+                             bool cyclic, double pst, double z_t = -1.0) {
+  if (z_t < 0.0) z_t = z;
   static constexpr std::array<double, 10> kAs = {2.83, 2.48, 2.11, 1.76, 1.48,
                                                  1.23, 1.06, 0.9,  0.88, 0.88};
   static constexpr std::array<double, 10> kBs = {2.14, 1.83, 1.54, 1.27, 1.05,
@@ -112,7 +115,7 @@ inline ReeseHand Reese_Curve(double phi_deg, double gamma, double k, double b, d
                                                  0.77, 0.7,  0.55, 0.55, 0.55};
   ReeseHand h{};
   h.pst = pst;
-  h.psd = Reese_Flow(phi_deg, gamma, b, z);
+  h.psd = Reese_Flow(phi_deg, gamma, b, z_t);
   h.ps = std::min(h.pst, h.psd);
   h.A = Table(cyclic ? kAc : kAs, z / b);
   h.B = Table(cyclic ? kBc : kBs, z / b);
@@ -121,7 +124,7 @@ inline ReeseHand Reese_Curve(double phi_deg, double gamma, double k, double b, d
   h.Ym = b / 60.0;
   h.Yu = 3.0 * b / 80.0;
   h.m = (h.Pu - h.Pm) / (h.Yu - h.Ym);
-  h.kz = k * z;
+  h.kz = k * z_t;
   h.n = h.Pm / (h.m * h.Ym);
   h.C = h.Pm / std::pow(h.Ym, 1.0 / h.n);
   h.Yk = std::pow(h.C / h.kz, h.n / (h.n - 1.0));
