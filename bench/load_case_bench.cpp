@@ -2,8 +2,8 @@
 // curves, the reports and the plot records.
 //
 // BM_LoadCase: one load case of an elastic 24-in pile, 60 ft long, in soft
-// clay, 20 kips of head shear and 100 kips of thrust, converging in about 26
-// iterations; the report and plot records go to /dev/null. Targets: 0.15 ms
+// clay, 10 kips of head shear and 100 kips of thrust, converging in 23
+// iterations at 100 increments; the report and plot records go to /dev/null. Targets: 0.15 ms
 // at 101 nodes, 0.7 ms at 501 nodes, growing linearly with the nodes.
 // BM_WholeRun: a complete run of the same problem with three load cases
 // (100 increments), its three output files written to a temporary folder.
@@ -70,6 +70,10 @@ void BM_LoadCase(benchmark::State& bench) {
       break;
     }
   }
+  // A load case whose p-y curves were never evaluated would keep the
+  // starting soil modulus and converge at once: refuse to time it.
+  if (s.nodes.Es_Node[s.nodes.nNodes / 2] == 50000.0)
+    bench.SkipWithError("p-y curves not evaluated");
   bench.counters["iterations"] = s.load_case.iteration;
   ravok::Close_Output(s.report);
   ravok::Close_Output(s.messages);

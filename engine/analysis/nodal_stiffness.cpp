@@ -106,12 +106,12 @@ void Update_Nodal_Stiffness(RunState& state, int thrust_index, double Q) {
 
   for (int i = 1; i <= nodes.nNodes; ++i) {
     const auto n = static_cast<std::size_t>(i);
-    // Results are computed in node order: the shear of a node uses the
-    // moment of the node above it.
-    Compute_Node_Results(state, i);
     const int s = fn_Node_Section(state, nodes.XNode[n]);
     const PileSection& section = state.model.sections.section[Index(s)];
     if (section.SectionKind == kElastic) continue;
+    // Only the node's moment is used here, and it follows from the
+    // deflections about the node alone.
+    Compute_Node_Results(state, i);
 
     nodes.b_BeyondCurve[n] = false;
     const double moment = state.results.moment[n] / scale;

@@ -57,10 +57,6 @@ void Begin_Run(RunState& state, int mode, const RunEnvironment& environment) {
       environment.version_string.empty() ? Build_Version_String() : environment.version_string;
   state.working_directory =
       environment.working_directory.empty() ? Current_Directory() : environment.working_directory;
-  state.soil_type_codes = {"SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW",  "StfClyAK",
-                           "Sand",     "API Sand", "Liq Sand", "HyLiqSnd",  "WeakRock",
-                           "Vuggy LS", "Piedmont", "MassRock", "KS Loess",  "Cem Silt",
-                           "Elast SG", "User p-y", "Frz Soil", "Undefined", "Undefined"};
 }
 
 // Runtime Error 17 for the first blank name, in the order input, report,

@@ -64,6 +64,9 @@ SlopeFactors Sloping_Ground_Factors(double theta) {
   constexpr double kQuarterPi = 0.7853981633974483;
   const double angle = std::fabs(theta);
   SlopeFactors factors;
+  // Flat ground: no reduction either way (and no trigonometry on every
+  // node of every pass).
+  if (angle <= 1.0e-20) return factors;
   factors.downhill = 1.0 / (1.0 + std::tan(angle));
   // cos(a) / (sqrt(2) cos(a + pi/4)) = 1 / (1 - tan(a)).
   factors.uphill = 0.70710678119 * std::cos(angle) / std::cos(angle + kQuarterPi);

@@ -64,7 +64,11 @@ struct RunState {
   int i_Error_Code = 0;
   WarningTally warnings;
   UnitLabels labels;
-  std::array<std::string, kSoilTypeCodes> soil_type_codes;
+  // Type name of each soil type code (1-based code k at entry k - 1).
+  std::array<std::string, kSoilTypeCodes> soil_type_codes = {
+      "SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK",  "Sand",     "API Sand",
+      "Liq Sand", "HyLiqSnd", "WeakRock", "Vuggy LS", "Piedmont",  "MassRock", "KS Loess",
+      "Cem Silt", "Elast SG", "User p-y", "Frz Soil", "Undefined", "Undefined"};
 
   InputText input;  // the input data file, line by line
   InputModel model;
