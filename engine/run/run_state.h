@@ -61,6 +61,7 @@ struct RunState {
   OutputFile messages;
 
   int i_Error_Code = 0;
+  bool b_Premature_End_Written = false;  // the "ended prematurely" line is in the report
   WarningTally warnings;
   UnitLabels labels;
   std::array<std::string, kSoilTypeCodes> soil_type_codes;
