@@ -264,7 +264,9 @@ void Echo_Diameter_Table(RunState& state) {
   Put_Blank_Lines(report, 1);
   Put_Line(report, "            Depth Below           Pile    ");
   Put_Line(report, "Point        Pile Head          Diameter  ");
-  Put_Line(report, si ? " No.               meters         millimeters "
+  // The unit row keeps " No." in the SI layout as well, with each unit
+  // inside the dash run of its column.
+  Put_Line(report, si ? " No.           meters         millimeters "
                       : " No.            feet             inches   ");
   Put_Line(report, "-----      -------------     -------------");
   bool zero_diameter = false;

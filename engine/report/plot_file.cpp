@@ -1,5 +1,7 @@
 #include "report/plot_file.h"
 
+#include <cmath>
+
 #include "report/number_format.h"
 #include "run/run_state.h"
 
@@ -15,7 +17,17 @@ void Plot_Int3(std::string& record, long long value) { record += Format_Int(valu
 
 void Plot_IntN(std::string& record, long long value) { record += Format_Int(value, 0); }
 
-void Plot_Real15(std::string& record, double value) { record += Exp_Text(value, 15, 7).view(); }
+// A value that is not finite (a stiffness or fitting parameter whose
+// computation divided by zero) is written as "NaN" right-aligned in the
+// field: one token the host can recognise, and the columns of the fields
+// after it stay where the host reads them.
+void Plot_Real15(std::string& record, double value) {
+  if (!std::isfinite(value)) {
+    record += "            NaN";
+    return;
+  }
+  record += Exp_Text(value, 15, 7).view();
+}
 
 void Plot_Gap10(std::string& record) { record.append(10, ' '); }
 

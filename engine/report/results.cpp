@@ -34,13 +34,21 @@ double Soil_Reaction(const RunState& state, int i) {
   return p;
 }
 
-// "label", tab to column 56, "= ", Fw.d, unit.
+// "label", tab to column 56, "= ", F12.d, unit. A value too large for F12.d
+// (a rotational stiffness of 1e10 in-lb/rad or more, used to model a fixed
+// head) is written as the self-choosing number cell of the same 12 columns,
+// so that the value is read instead of a row of asterisks.
 void Write_Condition(OutputFile& report, const char* label, double value, int decimals,
                      const char* unit) {
   Put_Text(report, label);
   Tab_To(report, 56);
   Put_Text(report, "= ");
-  Put_Fixed(report, value, 12, decimals);
+  const NumberText fixed = Fixed_Text(value, 12, decimals);
+  if (std::isfinite(value) && fixed.view().find('*') != std::string_view::npos) {
+    Write_Number(report, value, 12);
+  } else {
+    Put_Real_Text(report, fixed);
+  }
   Put_Line(report, unit);
 }
 
@@ -279,8 +287,11 @@ void Write_Node_Rows(RunState& state, LoadCaseResult& result, EquilibriumCheck& 
   }
 }
 
+// The notes explain the total-stress column (its unit is marked with an
+// asterisk); the narrow layout has no such column and gets no note.
 void Write_Table_Notes(RunState& state) {
   OutputFile& report = state.report;
+  if (state.model.options.b_NarrowReport) return;
   if (All_Sections_Elastic(state)) {
     Write_Lines(
         report,

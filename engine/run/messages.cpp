@@ -13,16 +13,22 @@ std::string Error_Code_Text(std::string_view prefix, int number) {
   return std::string(prefix) + digits;
 }
 
+// The "ended prematurely" line is written by the first error of the run
+// only. A run can record several errors (the echo goes on checking after some
+// input errors; a load case that fails to converge is cleared and the next
+// one analysed), and the report states once that the run ended early; the
+// end line of the run names the error that ended it.
 void Stop_With_Error(RunState& state, std::string_view code_text, int number) {
   OutputFile& report = state.report;
-  if (number >= 101 && number <= 199) {
+  const bool input_error = number >= 101 && number <= 199;
+  const bool runtime_error = number >= 201 && number <= 299;
+  if ((input_error || runtime_error) && !state.b_Premature_End_Written) {
+    state.b_Premature_End_Written = true;
     Put_Blank_Lines(report, 2);
-    Put_Line(report, std::string("Ravok ended prematurely due to input error number ") +
-                         std::string(code_text));
-  } else if (number >= 201 && number <= 299) {
-    Put_Blank_Lines(report, 2);
-    Put_Line(report, std::string("Ravok ended prematurely due to runtime error number ") +
-                         std::string(code_text));
+    Put_Line(report,
+             std::string(input_error ? "Ravok ended prematurely due to input error number "
+                                     : "Ravok ended prematurely due to runtime error number ") +
+                 std::string(code_text));
   }
   if (number == 125) {
     Write_Lines(report, {"", "**** Input Data Error No. 25 ****", "",

@@ -62,6 +62,7 @@ struct RunState {
   OutputFile messages;
 
   int i_Error_Code = 0;
+  bool b_Premature_End_Written = false;  // the "ended prematurely" line is in the report
   WarningTally warnings;
   UnitLabels labels;
   // Type name of each soil type code (1-based code k at entry k - 1).

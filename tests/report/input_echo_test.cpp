@@ -204,10 +204,25 @@ TEST(InputEcho, DiameterTableInBothUnitSystems) {
   EXPECT_TRUE(Contains(us.report, Echo_Line("Total length of pile ", "      50.000 ft") + "\n"));
   const EchoResult si = Echo_Only(Example("section-drilledshaft-si.dat"));
   EXPECT_TRUE(Contains(si.report,
-                       " No.               meters         millimeters \n"
+                       " No.           meters         millimeters \n"
                        "-----      -------------     -------------\n"
                        "    1             0.000           1200.00\n"
                        "    2            20.000           1200.00\n"));
+  // No heading word crosses the gap between two dash runs, and none runs
+  // past the last one.
+  const std::string dashes = "-----      -------------     -------------";
+  for (const std::string* report : {&us.report, &si.report}) {
+    const std::size_t dash_at = report->find("\n" + dashes + "\n");
+    ASSERT_NE(dash_at, std::string::npos);
+    const std::size_t unit_at = report->rfind('\n', dash_at - 1) + 1;
+    const std::string units = report->substr(unit_at, dash_at - unit_at);
+    EXPECT_LE(units.find_last_not_of(' '), dashes.size() - 1) << units;
+    for (std::size_t c = 0; c < units.size() && c < dashes.size(); ++c) {
+      if (dashes[c] == ' ') {
+        EXPECT_EQ(units[c], ' ') << units << " column " << c + 1;
+      }
+    }
+  }
 }
 
 TEST(InputEcho, UserDefinedCurveTableHasUnitsUnderItsHeadings) {

@@ -290,7 +290,25 @@ TEST(ResultsTable, WideAndNarrowLayouts) {
     ASSERT_EQ(rows.size(), 3u) << out.report;
     for (const std::string& row : rows) EXPECT_EQ(row.size(), c.row_length) << row;
     EXPECT_TRUE(Contains(out.report, std::string("\n") + c.unit_row + "\n"));
+    // The note explains the total-stress column, which only the wide table has.
+    EXPECT_EQ(Contains(out.report, "* The above values of total stress"),
+              Contains(c.unit_row, "psi*"))
+        << c.option;
   }
+}
+
+// Pile-head conditions are F12.1 in US customary runs. A rotational
+// stiffness of 5e9 in-lb/rad just fills the field; 1e12 in-lb/rad (a head
+// practically fixed) does not fit and is printed in exponent form in the
+// same 12 columns rather than as asterisks.
+TEST(ResultsTable, HeadConditionTooLargeForItsFieldIsStillPrinted) {
+  const RunOutput out = Run_Input(
+      Pile_Input("PrintSummaryOnly YES\n", {"3 20000.0 5.0E+09 0.0 1", "3 20000.0 1.0E+12 0.0 1"}));
+  ASSERT_EQ(out.status, 0) << out.messages;
+  const std::string label = "Rotational stiffness" + std::string(35, ' ') + "= ";
+  EXPECT_TRUE(Contains(out.report, label + "5000000000.0 in-lb/rad\n"));
+  EXPECT_TRUE(Contains(out.report, label + "  0.1000E+13 in-lb/rad\n"));
+  EXPECT_FALSE(Contains(out.report, "= ***"));
 }
 
 // Summary-only: no table and no notes; head conditions, verification and
