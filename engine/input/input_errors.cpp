@@ -59,7 +59,7 @@ void Stop_With_Count_Error(RunState& state, std::string_view what, long long val
 void Stop_With_Code_Error(RunState& state, std::string_view what, long long value,
                           std::string_view allowed) {
   const std::string problem =
-      "The " + std::string(what) + " " + std::to_string(value) + " is not recognized.";
+      "The " + std::string(what) + " is " + std::to_string(value) + ", which is not recognized.";
   const std::string valid = "Valid codes: " + std::string(allowed) + ".";
   Stop_With_Input_Problem(state, kInputErrorCode, {problem, valid},
                           "Correct the code in the input data file.");

@@ -409,7 +409,7 @@ TEST(SoilReader, TypeWithoutModelWritesItsBlock) {
   ASSERT_EQ(two.status(), 191);
   const std::string block =
       "\n**** Input Data Error No. 91 ****\n\n"
-      "Problem:  The p-y model type of soil layer 2 (SOIL LAYERS) 18 is not recognized.\n"
+      "Problem:  The p-y model type of soil layer 2 (SOIL LAYERS) is 18, which is not recognized.\n"
       "          Valid codes: 1 to 17 (18, \"Frz Soil\", has no p-y model).\n"
       "          Line 25: 18 10 40\n"
       "Solution: Correct the code in the input data file.\n\n";
