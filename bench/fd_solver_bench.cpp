@@ -22,6 +22,7 @@
 #include <memory>
 #include <new>
 
+#include "allocation_count.h"
 #include "analysis/fd_solver.h"
 #include "run/run_state.h"
 
@@ -32,6 +33,8 @@ namespace {
 long long g_allocations = 0;
 
 }  // namespace
+
+long long Bench_Allocation_Count() { return g_allocations; }
 
 // Kept out of line: inlined into the benchmark registrations, g++ would
 // pair the malloc of the replacement new with the free of delete and warn.

@@ -10,6 +10,7 @@
 #include "analysis/nodal_stiffness.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "analysis/fd_solver.h"
@@ -26,14 +27,21 @@ double Table_Scale(const RunState& state) { return state.model.options.IUNITS ==
 
 }  // namespace
 
-int fn_Thrust_Index(const RunState& state, double Q) {
-  const MEITable& mei = state.mei;
-  const int n = mei.nThrusts;
-  if (n < 1 || Q <= mei.MEI_Thrust[0]) return 1;
+namespace {
+
+// Column of an ascending thrust list T(1..n) for thrust Q.
+int Thrust_Column(int n, const std::array<double, kMaxThrusts>& T, double Q) {
+  if (n < 1 || Q <= T[0]) return 1;
   for (int t = 1; t < n; ++t) {
-    if (mei.MEI_Thrust[Index(t)] <= Q && Q < mei.MEI_Thrust[Index(t + 1)]) return t;
+    if (T[Index(t)] <= Q && Q < T[Index(t + 1)]) return t;
   }
   return n;
+}
+
+}  // namespace
+
+int fn_Thrust_Index(const RunState& state, double Q) {
+  return Thrust_Column(state.mei.nThrusts, state.mei.MEI_Thrust, Q);
 }
 
 double fn_Node_Curvature(const RunState& state, int node) {
@@ -102,7 +110,6 @@ void Update_Nodal_Stiffness(RunState& state, int thrust_index, double Q) {
   NodeTable& nodes = state.nodes;
   const MEITable& mei = state.mei;
   const double scale = Table_Scale(state);
-  const int t = thrust_index;
 
   for (int i = 1; i <= nodes.nNodes; ++i) {
     const auto n = static_cast<std::size_t>(i);
@@ -115,6 +122,12 @@ void Update_Nodal_Stiffness(RunState& state, int thrust_index, double Q) {
 
     nodes.b_BeyondCurve[n] = false;
     const double moment = state.results.moment[n] / scale;
+    // A section with its own thrusts (user-defined) is looked up by them.
+    const std::size_t si = Index(s);
+    const bool own = mei.nSectionThrusts[si] > 0;
+    const int nT = own ? mei.nSectionThrusts[si] : mei.nThrusts;
+    const auto& T = own ? mei.SectionThrust[si] : mei.MEI_Thrust;
+    const int t = own ? Thrust_Column(nT, T, Q) : thrust_index;
 
     if (section.SectionKind == kElasticPlastic) {
       // Once the node's moment reaches its plastic moment the node hinges:
@@ -133,11 +146,11 @@ void Update_Nodal_Stiffness(RunState& state, int thrust_index, double Q) {
     }
 
     double EI = fn_Table_Stiffness(state, i, s, t, moment);
-    if (t < mei.nThrusts && Q > mei.MEI_Thrust[0]) {
+    if (t < nT && Q > T[0]) {
       // Linear interpolation in thrust between the curves of T(t) and T(t+1).
       const double EI_next = fn_Table_Stiffness(state, i, s, t + 1, moment);
-      const double T_t = mei.MEI_Thrust[Index(t)];
-      const double T_next = mei.MEI_Thrust[Index(t + 1)];
+      const double T_t = T[Index(t)];
+      const double T_next = T[Index(t + 1)];
       EI = EI_next - (EI_next - EI) * (T_next - Q) / (T_next - T_t);
     }
     nodes.EI_Node[n] = EI;

@@ -22,6 +22,13 @@ struct MEITable {
   std::array<std::array<CurveRow, kMaxThrusts>, kMaxSections> MEI_Moment{};
   std::array<std::array<CurveRow, kMaxThrusts>, kMaxSections> MEI_EI{};
   std::array<std::array<CurveRow, kMaxThrusts>, kMaxSections> MEI_Curvature{};
+  // The thrusts of each section's own rows (section s at [s - 1]),
+  // ascending: the run's list for sliced and elastic sections, the thrusts
+  // given with a user-defined section for that section. Recorded by the
+  // bending-analysis driver after each section; a section with none
+  // recorded uses the run's list above.
+  std::array<int, kMaxSections> nSectionThrusts{};
+  std::array<std::array<double, kMaxThrusts>, kMaxSections> SectionThrust{};
 };
 
 }  // namespace ravok

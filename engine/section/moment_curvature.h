@@ -26,6 +26,18 @@ struct SectionCapacity {
   double Pn = 0.0;
   double Nt = 0.0;
   double Pcr = 0.0;
+  // Prestressed sections, set by Calc_Bending_Strains_Due_To_Prestressing
+  // each time it runs: the capacities of the prestressed section (Pn with
+  // the concrete stress after losses, Nt = -As fpu, the cracking load with
+  // the strand prestrain, the unfactored axial capacity N and the estimated
+  // nominal moment capacity Mn, in-kips or kN-m), and whether its
+  // loss-of-prestress block has been reported for this section.
+  bool b_PrestressReported = false;
+  double prestress_Pn = 0.0;
+  double prestress_Nt = 0.0;
+  double prestress_Pcr = 0.0;
+  double prestress_N = 0.0;
+  double prestress_Mn = 0.0;
 };
 
 // Prestressing strains of a prestressed working section (strands and

@@ -314,14 +314,15 @@ TEST_F(SectionTest, UserSectionTakesItsOwnThrustsAscendingInKipUnits) {
   user.nPoints[1] = 2;
   user.moment[1] = {0.0, 6.0e6};
   user.stiffness[1] = {3.0e11, 1.0e11};
-  Thrusts({99.0});  // the run's list, replaced by the section's
+  Thrusts({99.0});  // the run's list, which the section's does not replace
   Compute_Bending_Properties(*state_, 1);
   ASSERT_EQ(state_->i_Error_Code, 0);
   Close();
 
-  ASSERT_EQ(Mei().nThrusts, 2);
-  EXPECT_EQ(Mei().MEI_Thrust[0], 0.0);
-  EXPECT_EQ(Mei().MEI_Thrust[1], 500.0);
+  ASSERT_EQ(Mei().nSectionThrusts[0], 2);
+  EXPECT_EQ(Mei().SectionThrust[0][0], 0.0);
+  EXPECT_EQ(Mei().SectionThrust[0][1], 500.0);
+  EXPECT_EQ(Mei().nThrusts, 0);
   // Thrust 1 is the zero-thrust curve: 6000 in-kips at 1e8 kip-in^2 at its
   // end (n = 148 parts, 149 points), curvature 6e6 / 1e11 = 6e-5 rad/in.
   ASSERT_EQ(Points(1), 149);
@@ -369,11 +370,12 @@ TEST(ElasticSectionRun, BundledElasticPileGivesItsTableInKipUnits) {
                        "properties\n"));
 }
 
-TEST_F(SectionTest, SlicedSectionKindsAreNotYetAnalysed) {
+TEST_F(SectionTest, SlicedSectionKindsGoToTheSliceAnalysis) {
   Units(1);
   Section().SectionKind = kDrilledShaft;
   Compute_Bending_Properties(*state_, 1);
-  EXPECT_EQ(state_->i_Error_Code, 200 + kRuntimeErrorUnavailable);
+  EXPECT_NE(state_->i_Error_Code, 200 + kRuntimeErrorUnavailable);
+  EXPECT_TRUE(state_->section_capacity[0].computed);
 }
 
 }  // namespace
