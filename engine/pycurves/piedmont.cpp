@@ -94,8 +94,9 @@ void Print_Curve(RunState& state, const PYCall& call, int k, const DirectStation
   Put_Text(state.report, "Type of Field Test");
   Tab_To(state.report, 56);
   Put_Line(state.report, "= " + std::string(test.name));
-  const std::string_view unit =
-      test_type == kPiedmontSPT ? (us ? "blows/ft" : "blows/0.3 m") : units.stress;
+  // A string, not a view: the conditional yields a temporary.
+  const std::string unit =
+      test_type == kPiedmontSPT ? std::string(us ? "blows/ft" : "blows/0.3 m") : units.stress;
   Write_PY_Value(state, test.label, v, 3, unit);
   Write_PY_Value(state, "Initial p-y Modulus from Field Tests", curve.E_py, 3,
                  units.stress + "/" + units.length);
