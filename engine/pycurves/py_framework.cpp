@@ -147,6 +147,8 @@ void Set_Up_PY_For_Load_Case(RunState& state) {
   PYState& py = state.py;
   py.pass_counter = 0;
   py.pass_number = 0;
+  // Curve parameters cached at the nodes belong to the previous node table.
+  ++state.py_cache.stamp;
 
   const int layers = state.model.soil.i_Number_of_Layers;
   for (int layer = 1; layer <= layers; ++layer) {

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <array>
+#include <cstring>
+#include <type_traits>
 
 #include "model/limits.h"
 
@@ -31,6 +33,40 @@ struct PYState {
   std::array<double, kMaxPrintedPYDepths + 1> printed_depth{};
   std::array<double, kMaxPrintedPYDepths + 1> printed_length{};
 };
+
+// Values a p-y model derives once per load case at each node (the soil
+// properties and curve parameters at the node's depth, which does not move
+// while the load case iterates), so that the passes of the iteration only
+// evaluate the curve at the new deflection. A node's entry is valid while
+// its stamp equals the current one; Set_Up_PY_For_Load_Case starts a new
+// stamp, so nothing has to be cleared between load cases.
+struct PYNodeCache {
+  static constexpr int kSlots = 24;
+  unsigned stamp = 1;
+  std::array<unsigned, kNodeTableSize> node_stamp{};
+  std::array<std::array<double, kSlots>, kNodeTableSize> values{};
+};
+
+// The cached record of node `node`, when one was stored in this load case.
+template <class Record>
+bool Cached_At_Node(const PYNodeCache& cache, int node, Record& record) {
+  static_assert(std::is_trivially_copyable_v<Record> &&
+                sizeof(Record) <= sizeof(double) * PYNodeCache::kSlots);
+  const auto n = static_cast<std::size_t>(node);
+  if (n >= cache.node_stamp.size() || cache.node_stamp[n] != cache.stamp) return false;
+  std::memcpy(static_cast<void*>(&record), cache.values[n].data(), sizeof(Record));
+  return true;
+}
+
+template <class Record>
+void Cache_At_Node(PYNodeCache& cache, int node, const Record& record) {
+  static_assert(std::is_trivially_copyable_v<Record> &&
+                sizeof(Record) <= sizeof(double) * PYNodeCache::kSlots);
+  const auto n = static_cast<std::size_t>(node);
+  if (n >= cache.node_stamp.size()) return;
+  std::memcpy(cache.values[n].data(), &record, sizeof(Record));
+  cache.node_stamp[n] = cache.stamp;
+}
 
 // Equivalent depths of the soil layers for the layering correction: without
 // the correction, the true depth of each layer top below the ground surface.

@@ -59,6 +59,7 @@ struct SoftClayCurve {
   double y50 = 0.0;
   double Es0 = 0.0;  // limiting modulus for very small deflections
   bool cyclic = false;
+  int strength_warning = 0;  // warning the strength raised at this station (0: none)
 };
 
 // p(y) in force per length, y >= 0 without multipliers.
@@ -170,8 +171,9 @@ bool Build_Curve(RunState& state, const PYCall& call, const SoftClayVariant& var
   // Strengths above 1250 psf (59.85 kPa) are not those of a soft clay. At a
   // layer interface the strength is a blend of two layers and is not judged.
   if (!at_interface) {
-    if (us && c > 8.680555555555555) Record_Warning(state, -3041);
-    if (!us && c > 59.850323725416665) Record_Warning(state, -3042);
+    if (us && c > 8.680555555555555) curve.strength_warning = -3041;
+    if (!us && c > 59.850323725416665) curve.strength_warning = -3042;
+    if (curve.strength_warning != 0) Record_Warning(state, curve.strength_warning);
   }
   if (k != call.first && c < 1.0e-10) {
     Report_Cohesion_Error(state, variant);
@@ -349,7 +351,17 @@ void Soft_Clay(RunState& state, const PYCall& call, const SoftClayVariant& varia
   for (int k = call.first; k <= call.last; ++k) {
     const PYStation station = PY_Station(state, call, k);
     SoftClayCurve curve;
-    if (!Build_Curve(state, call, variant, k, station, curve)) return;
+    // On flat ground the curve of a node depends on its depth alone: it is
+    // built on the first pass of the load case and reused by the later ones,
+    // which raise its strength warning again as a new build would.
+    const bool reusable =
+        !call.printing && std::fabs(state.model.loading.batter_slope.effective_slope) <= 1.0e-20;
+    if (reusable && Cached_At_Node(state.py_cache, k, curve)) {
+      if (curve.strength_warning != 0) Record_Warning(state, curve.strength_warning);
+    } else {
+      if (!Build_Curve(state, call, variant, k, station, curve)) return;
+      if (reusable) Cache_At_Node(state.py_cache, k, curve);
+    }
     if (call.printing) {
       Print_Curve(state, call, variant, k, curve);
       continue;

@@ -1,15 +1,15 @@
 // Fast decimal digits of a double for the fixed and exponent layouts.
 //
-// The exact conversion (std::to_chars) expands the binary value in full and
-// costs several hundred instructions per number; a results table prints
+// The general conversion (std::to_chars) expands the binary value in full
+// and costs several hundred instructions per number; a results table prints
 // thousands of them per load case. For the ordinary range of report values
-// the digits follow from one multiplication or division by an exact power of
-// ten in extended precision and one rounding to an integer. The rounding is
-// accepted only when the fraction lies farther from one half than the
-// error of that one operation can reach; otherwise, and outside the range,
-// the routines decline and the caller takes the exact conversion. Either way
-// the digits are those of the exact binary value rounded to nearest, so the
-// two paths print the same text.
+// the digits follow from one exact integer ratio: the double is an integer
+// times a power of two, so the value scaled by a power of ten is a quotient
+// of two integers of at most 128 bits, and its quotient and remainder give
+// the rounded digits without error. The routines decline exact ties (which
+// the general conversion rounds to even) and values outside that range, and
+// the caller then takes the general conversion. Either way the digits are
+// those of the exact binary value rounded to nearest.
 #pragma once
 
 namespace ravok {

@@ -64,9 +64,14 @@ void Put_Real_Text(OutputFile& file, std::string_view text) {
   Put_Text(file, copy);
 }
 
-void Put_Real_Text(OutputFile& file, NumberText text) {
-  if (file.decimal_comma) Use_Decimal_Comma(text);
-  Put_Text(file, text.view());
+void Put_Real_Text(OutputFile& file, const NumberText& text) {
+  if (!file.decimal_comma) {
+    Put_Text(file, text.view());
+    return;
+  }
+  NumberText copy = text;
+  Use_Decimal_Comma(copy);
+  Put_Text(file, copy.view());
 }
 
 void Put_Blanks(OutputFile& file, int count) {

@@ -39,7 +39,7 @@ void Put_Text(OutputFile& file, std::string_view text);
 // Writes a formatted real number: the decimal point becomes a comma in files
 // that use the decimal comma.
 void Put_Real_Text(OutputFile& file, std::string_view text);
-void Put_Real_Text(OutputFile& file, NumberText text);
+void Put_Real_Text(OutputFile& file, const NumberText& text);
 
 // Writes n blanks.
 void Put_Blanks(OutputFile& file, int count);

@@ -87,6 +87,7 @@ struct RunState {
   PileHeadCondition head;
   LoadCaseState load_case;
   PYState py;
+  PYNodeCache py_cache;         // per-node curve parameters of the current load case
   SoilLookupState soil_lookup;  // interface flags left by the soil lookups
   ResultsStore case_results;
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace ravok {
 namespace {
@@ -34,11 +35,13 @@ std::string Library_Significant(double magnitude, int count, int& exponent) {
 // printed digit (k + 1/2 scaled by powers of two), decimal half-way texts
 // that are not exact in binary (0.125 is, 0.0015 is not), carries (9.99...)
 // and exact powers of ten.
+constexpr std::size_t kRandomCount = 200000;  // the first values of the sample
+
 std::vector<double> Sample_Magnitudes() {
   std::mt19937_64 random(20261215);
   std::uniform_real_distribution<double> exponent(-30.0, 30.0);
   std::vector<double> values;
-  for (int k = 0; k < 200000; ++k) values.push_back(std::pow(10.0, exponent(random)));
+  for (std::size_t k = 0; k < kRandomCount; ++k) values.push_back(std::pow(10.0, exponent(random)));
   for (int k = 0; k < 2000; ++k) {
     values.push_back((k + 0.5) / 8.0);
     values.push_back((k + 0.5) * 1000.0);
@@ -53,41 +56,49 @@ std::vector<double> Sample_Magnitudes() {
 TEST(DecimalDigits, FixedDigitsAreTheExactConversionsWheneverGiven) {
   int answered = 0;
   int asked = 0;
-  for (double m : Sample_Magnitudes()) {
+  const std::vector<double> sample = Sample_Magnitudes();
+  for (std::size_t i = 0; i < sample.size(); ++i) {
+    const double m = sample[i];
     for (int decimals : {0, 1, 2, 3, 4, 5, 6, 8, 11, 17}) {
       char out[64];
       const int n = Fast_Fixed_Digits(m, decimals, out);
-      ++asked;
+      // The random part of the sample (its hard cases are mostly exact ties).
+      const bool ordinary = i < kRandomCount && m < 1.0e9 && decimals <= 8;
+      asked += ordinary ? 1 : 0;
       if (n < 0) continue;
-      ++answered;
+      answered += ordinary ? 1 : 0;
       ASSERT_EQ(std::string(out, static_cast<std::size_t>(n)), Library_Fixed(m, decimals))
           << m << " with " << decimals << " decimals";
     }
   }
-  // The fast path must carry the ordinary report values, not decline them.
-  EXPECT_GT(answered, asked / 2);
+  // The fast path must carry the ordinary report values (below 1e9 with up
+  // to 8 decimals), declining only exact ties.
+  EXPECT_GT(answered, asked * 99 / 100);
 }
 
 TEST(DecimalDigits, SignificantDigitsAreTheExactConversionsWheneverGiven) {
   int answered = 0;
   int asked = 0;
-  for (double m : Sample_Magnitudes()) {
+  const std::vector<double> sample = Sample_Magnitudes();
+  for (std::size_t i = 0; i < sample.size(); ++i) {
+    const double m = sample[i];
     if (m == 0.0) continue;
     for (int count : {1, 2, 3, 4, 5, 7, 10, 17}) {
       char out[32];
       int exponent = 0;
-      ++asked;
+      const bool ordinary = i < kRandomCount && m > 1.0e-12 && m < 1.0e25 && count <= 7;
+      asked += ordinary ? 1 : 0;
       if (!Fast_Significant_Digits(m, count, out, exponent)) continue;
-      ++answered;
+      answered += ordinary ? 1 : 0;
       int library_exponent = 0;
       const std::string expected = Library_Significant(m, count, library_exponent);
       ASSERT_EQ(std::string(out, static_cast<std::size_t>(count)), expected) << m << " " << count;
       ASSERT_EQ(exponent, library_exponent) << m << " " << count;
     }
   }
-  // Values far below 1 with many digits need a power of ten beyond the exact
-  // ones and are declined; most of the sample must still be answered.
-  EXPECT_GT(answered, asked * 3 / 4);
+  // The exponent layouts of the reports (up to 7 digits, values from 1e-12
+  // to 1e25) are carried by the fast path, exact ties aside.
+  EXPECT_GT(answered, asked * 99 / 100);
 }
 
 // Exact ties of the binary value go to the exact conversion (which rounds
