@@ -52,9 +52,26 @@ bool Scaled_Rounded(double magnitude, int power, u64& rounded) {
   if (e2 >= 0) {
     if (Bit_Length(numerator) + e2 > 127) return false;
     numerator <<= e2;
+  } else if (power >= 0) {
+    // The denominator is the power of two alone: the quotient and the
+    // remainder are a shift and a mask.
+    const int shift = -e2;
+    if (shift > 127) return false;
+    const u128 quotient = numerator >> shift;
+    if (quotient >> 63 != 0) return false;
+    const u128 remainder = numerator & ((u128{1} << shift) - 1);
+    const u128 half = u128{1} << (shift - 1);
+    if (remainder == half) return false;
+    rounded = static_cast<u64>(quotient) + (remainder > half ? 1 : 0);
+    return true;
   } else {
     if (Bit_Length(denominator) - e2 > 127) return false;
     denominator <<= -e2;
+  }
+  if (denominator == 1) {
+    if (numerator >> 63 != 0) return false;
+    rounded = static_cast<u64>(numerator);
+    return true;
   }
   const u128 quotient = numerator / denominator;
   const u128 remainder = numerator - quotient * denominator;

@@ -176,24 +176,46 @@ double Power_Of_Ten(int k) {
 
 }  // namespace
 
-NumberText Number_Cell_Text(double value, int width) {
-  if (std::isnan(value)) {
-    constexpr std::string_view text = "  Not-a-Number";
-    const int n = static_cast<int>(text.size());
-    return Right_Aligned(text.data(), width < n ? width : n, width);
-  }
+namespace {
+
+NumberText Not_A_Number_Cell(int width) {
+  constexpr std::string_view text = "  Not-a-Number";
+  const int n = static_cast<int>(text.size());
+  return Right_Aligned(text.data(), width < n ? width : n, width);
+}
+
+// The number cell of a value that is a number, without its leading blank.
+NumberText Number_Cell_Field(double value, int width) {
   const int field = width - 1;
   const double magnitude = std::fabs(value);
-  // The field of w - 1 columns, then the blank in front of it.
-  NumberText out = [&] {
-    // Values below 1e-12 are printed as zero (an unsigned zero).
-    if (magnitude < 1.0e-12) return Fixed_Text(0.0, field, width - 8);
-    if (magnitude > Power_Of_Ten(width - 3) - 1.0) return Exp_Text(value, field, width - 8);
-    if (magnitude > 1000.0) return Fixed_Text(value, field, 0);
-    if (magnitude > Power_Of_Ten(9 - width)) return Fixed_Text(value, field, width - 6);
-    if (magnitude >= Power_Of_Ten(7 - width)) return Fixed_Text(value, field, width - 5);
-    return Exp_Text(value, field, width - 8);
-  }();
+  // The layout of the field of w - 1 columns by magnitude; values below
+  // 1e-12 are printed as zero (an unsigned zero).
+  bool exponent = false;
+  int decimals = width - 8;
+  double shown = value;
+  if (magnitude < 1.0e-12) {
+    shown = 0.0;
+  } else if (magnitude > Power_Of_Ten(width - 3) - 1.0) {
+    exponent = true;
+  } else if (magnitude > 1000.0) {
+    decimals = 0;
+  } else if (magnitude > Power_Of_Ten(9 - width)) {
+    decimals = width - 6;
+  } else if (magnitude >= Power_Of_Ten(7 - width)) {
+    decimals = width - 5;
+  } else {
+    exponent = true;
+  }
+  return exponent ? Exp_Text(shown, field, decimals) : Fixed_Text(shown, field, decimals);
+}
+
+}  // namespace
+
+NumberText Number_Cell_Text(double value, int width) {
+  // One named result, returned in place (the field is never copied whole).
+  const bool nan = std::isnan(value);
+  NumberText out = nan ? Not_A_Number_Cell(width) : Number_Cell_Field(value, width);
+  if (nan) return out;
   if (out.size >= NumberText::kCapacity) out.size = NumberText::kCapacity - 1;
   std::memmove(out.text + 1, out.text, static_cast<std::size_t>(out.size));
   out.text[0] = ' ';
