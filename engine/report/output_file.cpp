@@ -11,7 +11,11 @@ bool Open_Output(OutputFile& file, const std::string& path, bool decimal_comma) 
   file.path = path;
   file.decimal_comma = decimal_comma;
   file.handle = std::fopen(path.c_str(), "w");
-  return file.handle != nullptr;
+  if (file.handle == nullptr) return false;
+  // Reports and plot files are written in large blocks: a load case's
+  // tables are tens of kilobytes.
+  std::setvbuf(file.handle, nullptr, _IOFBF, std::size_t{1} << 16);
+  return true;
 }
 
 bool Is_Open(const OutputFile& file) { return file.handle != nullptr; }
