@@ -83,30 +83,34 @@ bool Scaled_Rounded(double magnitude, int power, u64& rounded) {
 }
 
 // Decimal digits of `value`, at least `min_digits` of them (leading zeros),
-// written to `out`; returns the count. Two digits per division.
+// written straight into `out` from the last digit back, two digits per
+// division; returns the count.
 int Write_Digits(u64 value, int min_digits, char* out) {
   static constexpr char kPairs[] =
       "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
       "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
       "8081828384858687888990919293949596979899";
-  char buffer[24];
-  int p = sizeof buffer;
+  // Number of digits: from the bit length, 1233 / 4096 ~ log10(2), less one
+  // when the value lies below the power of ten it suggests.
+  const int t = (static_cast<int>(std::bit_width(value)) * 1233) >> 12;
+  int digits = t + 1 - (value < static_cast<u64>(kPowers[static_cast<std::size_t>(t)]) ? 1 : 0);
+  if (digits < 1) digits = 1;
+  const int n = digits > min_digits ? digits : min_digits;
+  int p = n;
   while (value >= 100) {
     const auto pair = static_cast<std::size_t>(value % 100) * 2;
     value /= 100;
-    buffer[--p] = kPairs[pair + 1];
-    buffer[--p] = kPairs[pair];
+    out[--p] = kPairs[pair + 1];
+    out[--p] = kPairs[pair];
   }
   if (value >= 10) {
     const auto pair = static_cast<std::size_t>(value) * 2;
-    buffer[--p] = kPairs[pair + 1];
-    buffer[--p] = kPairs[pair];
+    out[--p] = kPairs[pair + 1];
+    out[--p] = kPairs[pair];
   } else {
-    buffer[--p] = static_cast<char>('0' + value);
+    out[--p] = static_cast<char>('0' + value);
   }
-  while (static_cast<int>(sizeof buffer) - p < min_digits) buffer[--p] = '0';
-  const int n = static_cast<int>(sizeof buffer) - p;
-  for (int k = 0; k < n; ++k) out[k] = buffer[p + k];
+  while (p > 0) out[--p] = '0';
   return n;
 }
 
@@ -128,16 +132,13 @@ int Fast_Fixed_Digits(double magnitude, int decimals, char* out) {
   } else if (!Scaled_Rounded(magnitude, decimals, rounded)) {
     return -1;
   }
-  // Digits of round(magnitude x 10^decimals), at least one before the point.
-  char digits[24];
-  const int n = Write_Digits(rounded, decimals + 1, digits);
-  int length = 0;
-  for (int k = 0; k < n - decimals; ++k) out[length++] = digits[k];
-  if (decimals > 0) {
-    out[length++] = '.';
-    for (int k = n - decimals; k < n; ++k) out[length++] = digits[k];
-  }
-  return length;
+  // Digits of round(magnitude x 10^decimals), at least one before the point;
+  // the decimals then move one place right to make room for the point.
+  const int n = Write_Digits(rounded, decimals + 1, out);
+  if (decimals == 0) return n;
+  for (int k = n; k > n - decimals; --k) out[k] = out[k - 1];
+  out[n - decimals] = '.';
+  return n + 1;
 }
 
 bool Fast_Significant_Digits(double magnitude, int count, char* out, int& exponent) {
