@@ -3,7 +3,7 @@
 //
 // BM_Solve: one linear solution (elimination from the tip, head system,
 // back-substitution) at 101 and 501 nodes.
-// BM_LoadCase: what one load case costs the solver: 20 iterations of a
+// BM_SolverLoop: what one load case costs the solver: 20 iterations of a
 // solution, the results at every node and a secant-modulus update from a
 // hyperbolic p-y curve p = y / (1/k + y/pu) written here (the soil models
 // proper live elsewhere).
@@ -96,7 +96,7 @@ void BM_Solve(benchmark::State& bench) {
 }
 BENCHMARK(BM_Solve)->Arg(101)->Arg(501)->Unit(benchmark::kMicrosecond);
 
-void BM_LoadCase(benchmark::State& bench) {
+void BM_SolverLoop(benchmark::State& bench) {
   auto state = Make_Pile(static_cast<int>(bench.range(0)));
   ravok::NodeTable& table = state->nodes;
   const long long before = g_allocations;
@@ -118,6 +118,6 @@ void BM_LoadCase(benchmark::State& bench) {
       static_cast<double>(allocations) / (20.0 * static_cast<double>(bench.iterations()));
   if (state->i_Error_Code != 0) bench.SkipWithError("the solution failed");
 }
-BENCHMARK(BM_LoadCase)->Arg(101)->Arg(501)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SolverLoop)->Arg(101)->Arg(501)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -27,13 +27,15 @@
 
 namespace {
 
-std::string Problem(int increments, int load_cases) {
+std::string Problem(int increments, int load_cases, bool summary_only = false) {
   std::string text =
       "RAVOKP10\nTITLE\nElastic pile in soft clay\n\n\n\n\nOPTIONS\nUnits USCS\n"
       "ComputeEIOnly NO\nNumberPileIncrements\n" +
       std::to_string(increments) +
       "\nIterationsLimit\n100\nMaxDeflectionLimit\n100.0\nConvergenceTolerance\n1.0E-05\n"
-      "PrintSummaryOnly NO\n1\nEND OPTIONS\nSECTIONS\n1\n1\n11\n60\n2\n3.6E+06\n24\n24\n452.389\n"
+      "PrintSummaryOnly " +
+      std::string(summary_only ? "YES\n" : "NO\n1\n") +
+      "END OPTIONS\nSECTIONS\n1\n1\n11\n60\n2\n3.6E+06\n24\n24\n452.389\n"
       "452.389\n16286\n16286\nSOIL LAYERS\n1\n1 0.0 70.0\n50.0 400.0 0.020\n55.0 1100.0 0.010\n"
       "LOADING\n" +
       std::to_string(load_cases) + "\n";
@@ -49,7 +51,8 @@ void BM_LoadCase(benchmark::State& bench) {
   ravok::Open_Output(s.report, "/dev/null", false);
   ravok::Open_Output(s.messages, "/dev/null", false);
   ravok::Open_Output(s.plot, "/dev/null", false);
-  ravok::Load_Input_Text(s.input, Problem(static_cast<int>(bench.range(0)), 1));
+  ravok::Load_Input_Text(s.input,
+                         Problem(static_cast<int>(bench.range(0)), 1, bench.range(1) != 0));
   s.input.next = 1;
   ravok::Read_Input_Data(s);
   ravok::Set_Unit_Labels(s);
@@ -79,7 +82,14 @@ void BM_LoadCase(benchmark::State& bench) {
   ravok::Close_Output(s.messages);
   ravok::Close_Output(s.plot);
 }
-BENCHMARK(BM_LoadCase)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
+// Second argument 1: "PrintSummaryOnly YES", the analysis with its summary
+// and plot records but without the per-node results table.
+BENCHMARK(BM_LoadCase)
+    ->Args({100, 0})
+    ->Args({500, 0})
+    ->Args({100, 1})
+    ->Args({500, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_WholeRun(benchmark::State& bench) {
   const std::filesystem::path dir =
