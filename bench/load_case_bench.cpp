@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "allocation_count.h"
 #include "input/input_reader.h"
 #include "model/node_table.h"
 #include "pycurves/py_framework.h"
@@ -27,7 +28,8 @@
 
 namespace {
 
-std::string Problem(int increments, int load_cases, bool summary_only = false) {
+std::string Problem(int increments, int load_cases, bool summary_only = false,
+                    int shear_kips = 10) {
   std::string text =
       "RAVOKP10\nTITLE\nElastic pile in soft clay\n\n\n\n\nOPTIONS\nUnits USCS\n"
       "ComputeEIOnly NO\nNumberPileIncrements\n" +
@@ -40,7 +42,8 @@ std::string Problem(int increments, int load_cases, bool summary_only = false) {
       "LOADING\n" +
       std::to_string(load_cases) + "\n";
   for (int k = 1; k <= load_cases; ++k) {
-    text += std::to_string(k) + " 1 " + std::to_string(10000 * k) + ".0 0.0 100000.0 1\n";
+    text +=
+        std::to_string(k) + " 1 " + std::to_string(1000 * shear_kips * k) + ".0 0.0 100000.0 1\n";
   }
   return text + "END\n";
 }
@@ -51,8 +54,8 @@ void BM_LoadCase(benchmark::State& bench) {
   ravok::Open_Output(s.report, "/dev/null", false);
   ravok::Open_Output(s.messages, "/dev/null", false);
   ravok::Open_Output(s.plot, "/dev/null", false);
-  ravok::Load_Input_Text(s.input,
-                         Problem(static_cast<int>(bench.range(0)), 1, bench.range(1) != 0));
+  ravok::Load_Input_Text(s.input, Problem(static_cast<int>(bench.range(0)), 1, bench.range(1) != 0,
+                                          static_cast<int>(bench.range(2))));
   s.input.next = 1;
   ravok::Read_Input_Data(s);
   ravok::Set_Unit_Labels(s);
@@ -65,6 +68,7 @@ void BM_LoadCase(benchmark::State& bench) {
     bench.SkipWithError("set-up failed");
     return;
   }
+  const long long allocations_before = Bench_Allocation_Count();
   for (auto _ : bench) {
     s.converged_case_count = 0;
     ravok::Analyze_Load_Case(s, 1);
@@ -78,17 +82,25 @@ void BM_LoadCase(benchmark::State& bench) {
   if (s.nodes.Es_Node[s.nodes.nNodes / 2] == 50000.0)
     bench.SkipWithError("p-y curves not evaluated");
   bench.counters["iterations"] = s.load_case.iteration;
+  // Allocations of a whole load case (set-up, iteration, report); the same
+  // figure for load cases that iterate a different number of times shows
+  // that the iteration loop itself allocates nothing.
+  bench.counters["allocs_per_case"] =
+      static_cast<double>(Bench_Allocation_Count() - allocations_before) /
+      static_cast<double>(bench.iterations());
   ravok::Close_Output(s.report);
   ravok::Close_Output(s.messages);
   ravok::Close_Output(s.plot);
 }
 // Second argument 1: "PrintSummaryOnly YES", the analysis with its summary
 // and plot records but without the per-node results table.
+// Third argument: the head shear in kips (30 kips iterates longer).
 BENCHMARK(BM_LoadCase)
-    ->Args({100, 0})
-    ->Args({500, 0})
-    ->Args({100, 1})
-    ->Args({500, 1})
+    ->Args({100, 0, 10})
+    ->Args({500, 0, 10})
+    ->Args({100, 1, 10})
+    ->Args({500, 1, 10})
+    ->Args({100, 0, 30})
     ->Unit(benchmark::kMicrosecond);
 
 void BM_WholeRun(benchmark::State& bench) {

@@ -79,13 +79,19 @@ double Table_Thrust(const RunState& state) {
 // "Iteration n," then from column 17 "Y(top) =", dYmax, node, Delta dYmax.
 void Write_Progress_Line(RunState& state, OutputFile& file, bool report_form) {
   const SolverState& solver = state.solver;
-  Put_Text(file, "Iteration " + std::to_string(state.load_case.iteration) + ",");
+  // Pieces and integer fields, no temporary strings: this line is written
+  // on every iteration.
+  Put_Text(file, "Iteration ");
+  Put_Int(file, state.load_case.iteration, 0);
+  Put_Text(file, ",");
   Tab_To(file, 17);
   Put_Text(file, report_form ? " Y(top) =" : "Y(top) =");
   Put_Exp(file, Y(state.nodes, 1), 12, 4);
   Put_Text(file, ", dYmax =");
   Put_Exp(file, solver.dYmax, 12, 4);
-  Put_Text(file, " at node " + std::to_string(solver.dYmax_node) + ", Delta dYmax =");
+  Put_Text(file, " at node ");
+  Put_Int(file, solver.dYmax_node, 0);
+  Put_Text(file, ", Delta dYmax =");
   Put_Exp(file, solver.delta_dYmax, 12, 4);
   End_Line(file);
 }
