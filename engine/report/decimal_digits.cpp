@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <cstddef>
+#include <iterator>
 
 namespace ravok {
 namespace {
@@ -32,7 +33,7 @@ int Bit_Length(u128 v) {
 // rounding without error. False for an exact tie (left to the general
 // conversion, which rounds it to even), for a result of 63 bits or more and
 // for operands beyond 127 bits.
-bool Scaled_Rounded(double magnitude, int power, u64& rounded) {
+bool Scaled_Rounded(double magnitude, int power, u64& rounded, bool& rounded_up) {
   const auto bits = std::bit_cast<u64>(magnitude);
   const int biased = static_cast<int>(bits >> 52) & 0x7ff;
   if (biased == 0 || biased == 0x7ff) return false;  // zero, subnormal or not finite
@@ -62,7 +63,8 @@ bool Scaled_Rounded(double magnitude, int power, u64& rounded) {
     const u128 remainder = numerator & ((u128{1} << shift) - 1);
     const u128 half = u128{1} << (shift - 1);
     if (remainder == half) return false;
-    rounded = static_cast<u64>(quotient) + (remainder > half ? 1 : 0);
+    rounded_up = remainder > half;
+    rounded = static_cast<u64>(quotient) + (rounded_up ? 1 : 0);
     return true;
   } else {
     if (Bit_Length(denominator) - e2 > 127) return false;
@@ -71,14 +73,26 @@ bool Scaled_Rounded(double magnitude, int power, u64& rounded) {
   if (denominator == 1) {
     if (numerator >> 63 != 0) return false;
     rounded = static_cast<u64>(numerator);
+    rounded_up = false;
     return true;
   }
-  const u128 quotient = numerator / denominator;
-  const u128 remainder = numerator - quotient * denominator;
+  u128 quotient = 0;
+  u128 remainder = 0;
+  if ((numerator >> 64) == 0 && (denominator >> 64) == 0) {
+    // Both fit in 64 bits: one machine division instead of the 128-bit one.
+    const auto n64 = static_cast<u64>(numerator);
+    const auto d64 = static_cast<u64>(denominator);
+    quotient = n64 / d64;
+    remainder = n64 % d64;
+  } else {
+    quotient = numerator / denominator;
+    remainder = numerator - quotient * denominator;
+  }
   if (quotient >> 63 != 0) return false;
   const u128 twice = remainder << 1;
   if (twice == denominator) return false;
-  rounded = static_cast<u64>(quotient) + (twice > denominator ? 1 : 0);
+  rounded_up = twice > denominator;
+  rounded = static_cast<u64>(quotient) + (rounded_up ? 1 : 0);
   return true;
 }
 
@@ -114,11 +128,22 @@ int Write_Digits(u64 value, int min_digits, char* out) {
   return n;
 }
 
-// floor(log10(magnitude)), or one less or one more, from the binary
-// exponent: log10(2) = 0.30103.
+// floor(log10(magnitude)), exact but for values within rounding of a power
+// of ten (the caller corrects those): the binary exponent gives it or one
+// less (log10(2) ~ 78913 / 2^18), and one comparison with the power of ten
+// above decides.
 int Decade_Estimate(double magnitude) {
+  static constexpr double kDecades[] = {
+      1e-30, 1e-29, 1e-28, 1e-27, 1e-26, 1e-25, 1e-24, 1e-23, 1e-22, 1e-21, 1e-20, 1e-19, 1e-18,
+      1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9,  1e-8,  1e-7,  1e-6,  1e-5,
+      1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,   1e2,   1e3,   1e4,   1e5,   1e6,   1e7,   1e8,
+      1e9,   1e10,  1e11,  1e12,  1e13,  1e14,  1e15,  1e16,  1e17,  1e18,  1e19,  1e20,  1e21,
+      1e22,  1e23,  1e24,  1e25,  1e26,  1e27,  1e28,  1e29,  1e30};
   const int biased = static_cast<int>(std::bit_cast<u64>(magnitude) >> 52) & 0x7ff;
-  return ((biased - 1023) * 78913) >> 18;  // 78913 / 2^18 = 0.301029...
+  const int low = ((biased - 1023) * 78913) >> 18;
+  const int next = low + 1 + 30;  // index of 10^(low + 1)
+  if (next < 0 || next >= static_cast<int>(std::size(kDecades))) return low;
+  return magnitude >= kDecades[next] ? low + 1 : low;
 }
 
 }  // namespace
@@ -129,7 +154,7 @@ int Fast_Fixed_Digits(double magnitude, int decimals, char* out) {
   if (magnitude < 1.0e-19) {
     // Far below half a unit of the 17th decimal: rounds to zero.
     rounded = 0;
-  } else if (!Scaled_Rounded(magnitude, decimals, rounded)) {
+  } else if (bool up = false; !Scaled_Rounded(magnitude, decimals, rounded, up)) {
     return -1;
   }
   // Digits of round(magnitude x 10^decimals), at least one before the point;
@@ -150,8 +175,10 @@ bool Fast_Significant_Digits(double magnitude, int count, char* out, int& expone
   int e = Decade_Estimate(magnitude);
   u64 rounded = 0;
   for (int attempt = 0;; ++attempt) {
-    if (attempt == 3 || !Scaled_Rounded(magnitude, count - 1 - e, rounded)) return false;
-    if (rounded < low) {
+    bool up = false;
+    if (attempt == 3 || !Scaled_Rounded(magnitude, count - 1 - e, rounded, up)) return false;
+    // The exponent is right when the unrounded value is at least 10^(count-1).
+    if (rounded - (up ? 1 : 0) < low) {
       --e;
     } else if (rounded > high) {
       ++e;
