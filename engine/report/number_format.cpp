@@ -25,11 +25,19 @@ NumberText Asterisks(int width) {
 
 // `body` of `n` characters right-aligned in `width` columns (as it is when
 // width is 0 or the body fills the field).
-NumberText Right_Aligned(const char* body, int n, int width) {
+// Fields are a few characters long: plain loops beat library calls, so g++
+// is kept from turning them back into memset and memcpy.
+#if defined(__GNUC__) && !defined(__clang__)
+#define RAVOK_SHORT_LOOPS __attribute__((optimize("no-tree-loop-distribute-patterns")))
+#else
+#define RAVOK_SHORT_LOOPS
+#endif
+
+RAVOK_SHORT_LOOPS NumberText Right_Aligned(const char* body, int n, int width) {
   NumberText out;
   const int pad = width > n ? Held_Width(width) - n : 0;
-  std::memset(out.text, ' ', static_cast<std::size_t>(pad));
-  std::memcpy(out.text + pad, body, static_cast<std::size_t>(n));
+  for (int k = 0; k < pad; ++k) out.text[k] = ' ';
+  for (int k = 0; k < n; ++k) out.text[pad + k] = body[k];
   out.size = pad + n;
   return out;
 }
