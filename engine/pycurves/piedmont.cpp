@@ -17,6 +17,7 @@
 #include "model/soil_lookup.h"
 #include "pycurves/direct_py_curve.h"
 #include "report/output_file.h"
+#include "report/report_writer.h"
 #include "run/run_state.h"
 
 namespace ravok {
@@ -91,9 +92,8 @@ void Print_Curve(RunState& state, const PYCall& call, int k, const DirectStation
   Write_Direct_PY_Head(state, call, k,
                        "p-y Curve Computed Using the Piedmont Residual Soil Criteria", 10);
   Write_PY_Diameter(state, at.b);
-  Put_Text(state.report, "Type of Field Test");
-  Tab_To(state.report, 56);
-  Put_Line(state.report, "= " + std::string(test.name));
+  Put_Label(state.report, "Type of Field Test");
+  Put_Line(state.report, test.name);
   // A string, not a view: the conditional yields a temporary.
   const std::string unit =
       test_type == kPiedmontSPT ? std::string(us ? "blows/ft" : "blows/0.3 m") : units.stress;

@@ -12,10 +12,6 @@
 
 namespace ravok {
 
-namespace {
-constexpr int kValueColumn = 56;
-}  // namespace
-
 void Write_PY_Title(RunState& state, std::string_view title) {
   Put_Blank_Lines(state.report, 2);
   Put_Line(state.report, title);
@@ -25,9 +21,7 @@ void Write_PY_Title(RunState& state, std::string_view title) {
 void Write_PY_Value(RunState& state, std::string_view label, double value, int decimals,
                     std::string_view unit) {
   OutputFile& report = state.report;
-  Put_Text(report, label);
-  Tab_To(report, kValueColumn);
-  Put_Text(report, "= ");
+  Put_Label(report, label);
   Put_Fixed(report, value, 12, decimals);
   if (!unit.empty()) {
     Put_Text(report, " ");
@@ -39,9 +33,7 @@ void Write_PY_Value(RunState& state, std::string_view label, double value, int d
 void Write_PY_Int(RunState& state, std::string_view label, long long value, std::string_view unit,
                   int width) {
   OutputFile& report = state.report;
-  Put_Text(report, label);
-  Tab_To(report, kValueColumn);
-  Put_Text(report, "= ");
+  Put_Label(report, label);
   Put_Int(report, value, width);
   if (!unit.empty()) {
     Put_Text(report, " ");
@@ -76,9 +68,8 @@ void Write_PY_Angle_Lines(RunState& state, const PYCall& call) {
   Write_PY_Value(state, "Effective slope angle",
                  angles.ground_slope_degrees - angles.batter_degrees, 3, "degrees");
   if (call.per_direction) {
-    Put_Text(state.report, "Direction of movement      ");
-    Tab_To(state.report, kValueColumn);
-    Put_Line(state.report, call.direction == 2 ? "=     Negative" : "=     Positive");
+    Put_Label(state.report, "Direction of movement      ");
+    Put_Line(state.report, call.direction == 2 ? "    Negative" : "    Positive");
   }
 }
 

@@ -40,9 +40,7 @@ double Soil_Reaction(const RunState& state, int i) {
 // so that the value is read instead of a row of asterisks.
 void Write_Condition(OutputFile& report, const char* label, double value, int decimals,
                      const char* unit) {
-  Put_Text(report, label);
-  Tab_To(report, 56);
-  Put_Text(report, "= ");
+  Put_Label(report, label);
   const NumberText fixed = Fixed_Text(value, 12, decimals);
   if (std::isfinite(value) && fixed.view().find('*') != std::string_view::npos) {
     Write_Number(report, value, 12);
@@ -53,9 +51,7 @@ void Write_Condition(OutputFile& report, const char* label, double value, int de
 }
 
 void Write_Condition_Exp(OutputFile& report, const char* label, double value, const char* unit) {
-  Put_Text(report, label);
-  Tab_To(report, 56);
-  Put_Text(report, "= ");
+  Put_Label(report, label);
   Put_Exp(report, value, 12, 3);
   Put_Line(report, unit);
 }
