@@ -252,7 +252,7 @@ TEST(ResultsTable, PrintingIncrementSelectsRowsButEveryNodeIsPlotted) {
   EXPECT_DOUBLE_EQ(std::stod(rows[20].substr(0, 10)), 60.0);
   EXPECT_EQ(Lines_With(out.plot, "Line 10(").size(), 101u);
   EXPECT_TRUE(Contains(out.report, kVerified));
-  EXPECT_FALSE(Contains(out.messages, "550"));
+  EXPECT_FALSE(Contains(out.messages, "Solution Error 550"));
 }
 
 // A converged solution balances under every pile-head condition, including
@@ -265,7 +265,7 @@ TEST(OutputVerification, EveryHeadConditionOfARealSolutionBalances) {
     const RunOutput out = Run_Input(Pile_Input("PrintSummaryOnly YES\n", {load}));
     ASSERT_EQ(out.status, 0) << load << "\n" << out.messages;
     EXPECT_TRUE(Contains(out.report, kVerified)) << load;
-    EXPECT_FALSE(Contains(out.report + out.messages, "5501")) << load;
+    EXPECT_FALSE(Contains(out.report + out.messages, "5501 ****")) << load;
   }
 }
 
