@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <iterator>
 
@@ -27,13 +28,39 @@ int Bit_Length(u128 v) {
   return static_cast<int>(std::bit_width(static_cast<u64>(v)));
 }
 
+// round(magnitude x 10^power) from one double operation, when that settles
+// it: 10^k is exact in a double for k <= 22, so magnitude x 10^k (or
+// magnitude / 10^k) is the exact value rounded once, within a relative
+// 2^-53 of it. A computed value farther than twice that from every integer
+// and half-integer has the floor and the rounding of the exact one; anything
+// closer is left to the integer ratio.
+bool Scaled_Rounded_By_Double(double magnitude, int power, u64& rounded, bool& rounded_up) {
+  static constexpr double kExact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  if (power > 22 || power < -22) return false;
+  const double scaled = power >= 0 ? magnitude * kExact[power] : magnitude / kExact[-power];
+  if (!(scaled < 0x1p52)) return false;  // no fraction bits left (or not finite)
+  const double whole = std::floor(scaled);
+  const double fraction = scaled - whole;  // exact below 2^52
+  const double bound = scaled * 0x1p-52;
+  if (fraction <= bound || fraction >= 1.0 - bound || std::fabs(fraction - 0.5) <= bound) {
+    return false;
+  }
+  rounded_up = fraction > 0.5;
+  rounded = static_cast<u64>(whole) + (rounded_up ? 1 : 0);
+  return true;
+}
+
 // round(magnitude x 10^power) computed exactly in integers: the double is
 // mant x 2^e2 with a 53-bit integer mant, so the scaled value is a ratio of
 // integers of at most 127 bits whose quotient and remainder decide the
 // rounding without error. False for an exact tie (left to the general
 // conversion, which rounds it to even), for a result of 63 bits or more and
-// for operands beyond 127 bits.
+// for operands beyond 127 bits. The double operation above settles nearly
+// every report value first.
 bool Scaled_Rounded(double magnitude, int power, u64& rounded, bool& rounded_up) {
+  if (Scaled_Rounded_By_Double(magnitude, power, rounded, rounded_up)) return true;
   const auto bits = std::bit_cast<u64>(magnitude);
   const int biased = static_cast<int>(bits >> 52) & 0x7ff;
   if (biased == 0 || biased == 0x7ff) return false;  // zero, subnormal or not finite

@@ -16,11 +16,10 @@ int Held_Width(int width) {
   return width < NumberText::kCapacity ? width : NumberText::kCapacity - 1;
 }
 
-NumberText Asterisks(int width) {
-  NumberText out;
-  out.size = width > 0 ? Held_Width(width) : 1;
-  std::memset(out.text, '*', static_cast<std::size_t>(out.size));
-  return out;
+int Asterisks(char* out, int width) {
+  const int n = width > 0 ? Held_Width(width) : 1;
+  std::memset(out, '*', static_cast<std::size_t>(n));
+  return n;
 }
 
 // `body` of `n` characters right-aligned in `width` columns (as it is when
@@ -33,18 +32,16 @@ NumberText Asterisks(int width) {
 #define RAVOK_SHORT_LOOPS
 #endif
 
-RAVOK_SHORT_LOOPS NumberText Right_Aligned(const char* body, int n, int width) {
-  NumberText out;
+RAVOK_SHORT_LOOPS int Right_Aligned(char* out, const char* body, int n, int width) {
   const int pad = width > n ? Held_Width(width) - n : 0;
-  for (int k = 0; k < pad; ++k) out.text[k] = ' ';
-  for (int k = 0; k < n; ++k) out.text[pad + k] = body[k];
-  out.size = pad + n;
-  return out;
+  for (int k = 0; k < pad; ++k) out[k] = ' ';
+  for (int k = 0; k < n; ++k) out[pad + k] = body[k];
+  return pad + n;
 }
 
 // Text of an infinity or a NaN in a field of `width` (0: as needed), as the
 // Fortran run-time library writes them for F and E descriptors.
-NumberText Non_Finite(double value, int width) {
+int Non_Finite(char* out, double value, int width) {
   std::string_view text;
   if (std::isnan(value)) {
     text = "NaN";
@@ -57,22 +54,22 @@ NumberText Non_Finite(double value, int width) {
     }
   }
   const int n = static_cast<int>(text.size());
-  if (width != 0 && n > width) return Asterisks(width);
-  return Right_Aligned(text.data(), n, width);
+  if (width != 0 && n > width) return Asterisks(out, width);
+  return Right_Aligned(out, text.data(), n, width);
 }
 
 }  // namespace
 
-NumberText Int_Text(long long value, int width) {
+int Int_Chars(char* out, long long value, int width) {
   char buffer[24];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   const int n = static_cast<int>(result.ptr - buffer);
-  if (width > 0 && n > width) return Asterisks(width);
-  return Right_Aligned(buffer, n, width);
+  if (width > 0 && n > width) return Asterisks(out, width);
+  return Right_Aligned(out, buffer, n, width);
 }
 
-NumberText Fixed_Text(double value, int width, int decimals) {
-  if (!std::isfinite(value)) return Non_Finite(value, width);
+int Fixed_Chars(char* out, double value, int width, int decimals) {
+  if (!std::isfinite(value)) return Non_Finite(out, value, width);
   const bool negative = std::signbit(value);
   // Sign and digits; the exact decimal expansion rounds ties of the binary
   // value to even, as the C library does.
@@ -87,11 +84,11 @@ NumberText Fixed_Text(double value, int width, int decimals) {
                                       std::chars_format::fixed, decimals);
     // Only a value near the top of the double range with more than 40
     // decimals is longer than the field can ever be.
-    if (result.ec != std::errc()) return Asterisks(width);
+    if (result.ec != std::errc()) return Asterisks(out, width);
     n = static_cast<int>(result.ptr - field);
   }
   if (decimals == 0) field[n++] = '.';
-  if (width <= 0) return Right_Aligned(field, n, 0);
+  if (width <= 0) return Right_Aligned(out, field, n, 0);
   const int body = negative ? 1 : 0;
   if (n > width && n - body > 1 && field[body] == '0' && field[body + 1] == '.') {
     // The leading zero of a value below 1 is optional and is the first thing
@@ -99,12 +96,12 @@ NumberText Fixed_Text(double value, int width, int decimals) {
     std::memmove(field + body, field + body + 1, static_cast<std::size_t>(n - body - 1));
     --n;
   }
-  if (n > width) return Asterisks(width);
-  return Right_Aligned(field, n, width);
+  if (n > width) return Asterisks(out, width);
+  return Right_Aligned(out, field, n, width);
 }
 
-NumberText Exp_Text(double value, int width, int decimals) {
-  if (!std::isfinite(value)) return Non_Finite(value, width);
+int Exp_Chars(char* out, double value, int width, int decimals) {
+  if (!std::isfinite(value)) return Non_Finite(out, value, width);
   if (decimals < 1) decimals = 1;
   if (decimals > 40) decimals = 40;
   // Sign, "0.", the digits and the exponent.
@@ -150,9 +147,27 @@ NumberText Exp_Text(double value, int width, int decimals) {
     std::memmove(field + optional_zero, field + optional_zero + 1,
                  static_cast<std::size_t>(n - optional_zero - 1));
     --n;
-    if (n > width) return Asterisks(width);
+    if (n > width) return Asterisks(out, width);
   }
-  return Right_Aligned(field, n, width);
+  return Right_Aligned(out, field, n, width);
+}
+
+NumberText Int_Text(long long value, int width) {
+  NumberText text;
+  text.size = Int_Chars(text.text, value, width);
+  return text;
+}
+
+NumberText Fixed_Text(double value, int width, int decimals) {
+  NumberText text;
+  text.size = Fixed_Chars(text.text, value, width, decimals);
+  return text;
+}
+
+NumberText Exp_Text(double value, int width, int decimals) {
+  NumberText text;
+  text.size = Exp_Chars(text.text, value, width, decimals);
+  return text;
 }
 
 std::string Format_Int(long long value, int width) {
@@ -186,14 +201,14 @@ double Power_Of_Ten(int k) {
 
 namespace {
 
-NumberText Not_A_Number_Cell(int width) {
+int Not_A_Number_Cell(char* out, int width) {
   constexpr std::string_view text = "  Not-a-Number";
   const int n = static_cast<int>(text.size());
-  return Right_Aligned(text.data(), width < n ? width : n, width);
+  return Right_Aligned(out, text.data(), width < n ? width : n, width);
 }
 
 // The number cell of a value that is a number, without its leading blank.
-NumberText Number_Cell_Field(double value, int width) {
+int Number_Cell_Field(char* out, double value, int width) {
   const int field = width - 1;
   const double magnitude = std::fabs(value);
   // The layout of the field of w - 1 columns by magnitude; values below
@@ -214,21 +229,24 @@ NumberText Number_Cell_Field(double value, int width) {
   } else {
     exponent = true;
   }
-  return exponent ? Exp_Text(shown, field, decimals) : Fixed_Text(shown, field, decimals);
+  return exponent ? Exp_Chars(out, shown, field, decimals)
+                  : Fixed_Chars(out, shown, field, decimals);
 }
 
 }  // namespace
 
+int Number_Cell_Chars(char* out, double value, int width) {
+  // Widths outside the layouts' range are held to a field the buffer holds.
+  width = width < 2 ? 2 : (width > NumberText::kCapacity - 1 ? NumberText::kCapacity - 1 : width);
+  if (std::isnan(value)) return Not_A_Number_Cell(out, width);
+  out[0] = ' ';
+  return 1 + Number_Cell_Field(out + 1, value, width);
+}
+
 NumberText Number_Cell_Text(double value, int width) {
-  // One named result, returned in place (the field is never copied whole).
-  const bool nan = std::isnan(value);
-  NumberText out = nan ? Not_A_Number_Cell(width) : Number_Cell_Field(value, width);
-  if (nan) return out;
-  if (out.size >= NumberText::kCapacity) out.size = NumberText::kCapacity - 1;
-  std::memmove(out.text + 1, out.text, static_cast<std::size_t>(out.size));
-  out.text[0] = ' ';
-  ++out.size;
-  return out;
+  NumberText text;
+  text.size = Number_Cell_Chars(text.text, value, width);
+  return text;
 }
 
 std::string Format_Number_Cell(double value, int width) {

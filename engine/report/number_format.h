@@ -32,6 +32,14 @@ struct NumberText {
   std::string_view view() const { return {text, static_cast<std::size_t>(size)}; }
 };
 
+// The layouts below written straight into `out`, which holds at least
+// NumberText::kCapacity characters; each returns the number of characters
+// written and writes no others.
+int Int_Chars(char* out, long long value, int width);
+int Fixed_Chars(char* out, double value, int width, int decimals);
+int Exp_Chars(char* out, double value, int width, int decimals);
+int Number_Cell_Chars(char* out, double value, int width);
+
 // The in-place forms of the layouts below.
 NumberText Int_Text(long long value, int width);
 NumberText Fixed_Text(double value, int width, int decimals);

@@ -6,91 +6,124 @@
 
 namespace ravok {
 
+namespace {
+
+// Finished lines are handed to the file once they fill this much of the
+// block; a load case's tables are tens of kilobytes.
+constexpr std::size_t kBlockBytes = std::size_t{1} << 16;
+// Spare room beyond a full block for the line being built, so that an
+// ordinary line never makes the block grow.
+constexpr std::size_t kLineRoom = std::size_t{1} << 12;
+
+// Hands the finished lines to the file and moves the line being built to the
+// front of the block.
+void Write_Finished_Lines(OutputFile& file) {
+  if (file.line_start == 0) return;
+  if (file.handle != nullptr &&
+      std::fwrite(file.block.data(), 1, file.line_start, file.handle) != file.line_start) {
+    file.write_failed = true;
+  }
+  std::copy(file.block.begin() + static_cast<std::ptrdiff_t>(file.line_start),
+            file.block.begin() + static_cast<std::ptrdiff_t>(file.line_end), file.block.begin());
+  file.line_end -= file.line_start;
+  file.line_start = 0;
+}
+
+// Makes the block hold at least `needed` characters of the current line.
+void Make_Room(OutputFile& file, std::size_t needed) {
+  if (file.line_start + needed <= file.block.size()) return;
+  Write_Finished_Lines(file);
+  if (needed > file.block.size()) file.block.resize(needed + kLineRoom);
+}
+
+}  // namespace
+
 bool Open_Output(OutputFile& file, const std::string& path, bool decimal_comma) {
   file = OutputFile{};
   file.path = path;
   file.decimal_comma = decimal_comma;
   file.handle = std::fopen(path.c_str(), "w");
   if (file.handle == nullptr) return false;
-  // Reports and plot files are written in large blocks: a load case's
-  // tables are tens of kilobytes.
-  std::setvbuf(file.handle, nullptr, _IOFBF, std::size_t{1} << 16);
+  // The block does the buffering: the file writes each block as it comes.
+  std::setvbuf(file.handle, nullptr, _IONBF, 0);
+  file.block.resize(kBlockBytes + kLineRoom);
   return true;
 }
 
 bool Is_Open(const OutputFile& file) { return file.handle != nullptr; }
 
 static void Flush_Line(OutputFile& file) {
-  if (file.handle == nullptr) return;
-  file.line.push_back('\n');
-  if (std::fwrite(file.line.data(), 1, file.line.size(), file.handle) != file.line.size()) {
-    file.write_failed = true;
-  }
-  file.line.clear();
+  Make_Room(file, file.line_end - file.line_start + 1);
+  file.block[file.line_end++] = '\n';
+  file.line_start = file.line_end;
   file.cursor = 0;
+  // Text sent to a file that is not open is dropped line by line.
+  if (file.line_start >= kBlockBytes || file.handle == nullptr) Write_Finished_Lines(file);
 }
 
 bool Close_Output(OutputFile& file) {
   if (file.handle == nullptr) return true;
-  if (!file.line.empty() || file.cursor != 0) Flush_Line(file);
+  if (file.line_end != file.line_start || file.cursor != 0) Flush_Line(file);
+  Write_Finished_Lines(file);
   if (std::fclose(file.handle) != 0) file.write_failed = true;
   file.handle = nullptr;
   return !file.write_failed;
 }
 
 void Rewind_Output(OutputFile& file) {
-  file.line.clear();
+  file.line_start = 0;
+  file.line_end = 0;
   file.cursor = 0;
   if (file.handle == nullptr) return;
   file.handle = std::freopen(file.path.c_str(), "w", file.handle);
-  if (file.handle == nullptr) file.write_failed = true;
+  if (file.handle == nullptr) {
+    file.write_failed = true;
+    return;
+  }
+  std::setvbuf(file.handle, nullptr, _IONBF, 0);
+}
+
+char* Room_At_Cursor(OutputFile& file, std::size_t count) {
+  Make_Room(file, file.cursor + count);
+  const std::size_t at = file.line_start + file.cursor;
+  if (at > file.line_end) {
+    std::fill(file.block.begin() + static_cast<std::ptrdiff_t>(file.line_end),
+              file.block.begin() + static_cast<std::ptrdiff_t>(at), ' ');
+    file.line_end = at;
+  }
+  return file.block.data() + at;
+}
+
+void Advance_Cursor(OutputFile& file, std::size_t written) {
+  file.cursor += written;
+  file.line_end = std::max(file.line_end, file.line_start + file.cursor);
 }
 
 void Put_Text(OutputFile& file, std::string_view text) {
-  if (file.cursor == file.line.size()) {
-    // The usual case: the cursor stands at the end of the line.
-    file.line.append(text);
-  } else {
-    if (file.cursor > file.line.size()) file.line.resize(file.cursor, ' ');
-    const std::size_t overlap = std::min(text.size(), file.line.size() - file.cursor);
-    file.line.replace(file.cursor, overlap, text);
-  }
-  file.cursor += text.size();
+  char* out = Room_At_Cursor(file, text.size());
+  std::copy(text.begin(), text.end(), out);
+  Advance_Cursor(file, text.size());
 }
 
 void Put_Real_Text(OutputFile& file, std::string_view text) {
-  if (!file.decimal_comma) {
-    Put_Text(file, text);
-    return;
-  }
-  std::string copy(text);
-  Use_Decimal_Comma(copy);
-  Put_Text(file, copy);
+  char* out = Room_At_Cursor(file, text.size());
+  std::copy(text.begin(), text.end(), out);
+  if (file.decimal_comma) std::replace(out, out + text.size(), '.', ',');
+  Advance_Cursor(file, text.size());
 }
 
-void Put_Real_Text(OutputFile& file, const NumberText& text) {
-  if (!file.decimal_comma) {
-    Put_Text(file, text.view());
-    return;
-  }
-  NumberText copy = text;
-  Use_Decimal_Comma(copy);
-  Put_Text(file, copy.view());
-}
+void Put_Real_Text(OutputFile& file, const NumberText& text) { Put_Real_Text(file, text.view()); }
 
 void Put_Blanks(OutputFile& file, int count) {
   if (count <= 0) return;
-  if (file.cursor == file.line.size()) {
-    file.line.append(static_cast<std::size_t>(count), ' ');
-    file.cursor += static_cast<std::size_t>(count);
-    return;
-  }
-  Put_Text(file, std::string(static_cast<std::size_t>(count), ' '));
+  char* out = Room_At_Cursor(file, static_cast<std::size_t>(count));
+  std::fill(out, out + count, ' ');
+  Advance_Cursor(file, static_cast<std::size_t>(count));
 }
 
 void Tab_To(OutputFile& file, int column) {
   file.cursor = column > 1 ? static_cast<std::size_t>(column - 1) : 0;
-  if (file.cursor > file.line.size()) file.line.resize(file.cursor, ' ');
+  Room_At_Cursor(file, 0);
 }
 
 void End_Line(OutputFile& file) { Flush_Line(file); }
@@ -101,7 +134,7 @@ void Put_Line(OutputFile& file, std::string_view text) {
 }
 
 void Put_Blank_Lines(OutputFile& file, int count) {
-  if (!file.line.empty() || file.cursor != 0) Flush_Line(file);
+  if (file.line_end != file.line_start || file.cursor != 0) Flush_Line(file);
   for (int i = 0; i < count; ++i) Flush_Line(file);
 }
 

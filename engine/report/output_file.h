@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "report/number_format.h"
 
@@ -14,8 +15,13 @@ namespace ravok {
 
 struct OutputFile {
   std::FILE* handle = nullptr;
-  std::string path;            // the path opened (after resolving)
-  std::string line;            // the line being built
+  std::string path;  // the path opened (after resolving)
+  // Finished lines not yet handed to the file, followed by the line being
+  // built: it starts at `line_start` and ends before `line_end`. Lines go to
+  // the file in blocks of about 64 KiB, not one call per line.
+  std::vector<char> block;
+  std::size_t line_start = 0;
+  std::size_t line_end = 0;
   std::size_t cursor = 0;      // 0-based column of the next character
   bool decimal_comma = false;  // real numbers use a comma (report, messages)
   bool write_failed = false;   // a write or flush reported an error
@@ -40,6 +46,28 @@ void Put_Text(OutputFile& file, std::string_view text);
 // that use the decimal comma.
 void Put_Real_Text(OutputFile& file, std::string_view text);
 void Put_Real_Text(OutputFile& file, const NumberText& text);
+
+// Room for `count` characters at the cursor (blanks fill any gap between
+// the end of the line and the cursor). The caller writes up to `count`
+// characters there, over whatever they cover, and then calls
+// Advance_Cursor with the number written.
+char* Room_At_Cursor(OutputFile& file, std::size_t count);
+void Advance_Cursor(OutputFile& file, std::size_t written);
+
+// Formats a real number straight into the line: `format(out)` writes at
+// most NumberText::kCapacity characters to `out` and returns how many; the
+// decimal point becomes a comma in files that use the decimal comma.
+template <class Format>
+void Put_Formatted_Real(OutputFile& file, Format format) {
+  char* out = Room_At_Cursor(file, NumberText::kCapacity);
+  const int written = format(out);
+  if (file.decimal_comma) {
+    for (int k = 0; k < written; ++k) {
+      if (out[k] == '.') out[k] = ',';
+    }
+  }
+  Advance_Cursor(file, static_cast<std::size_t>(written));
+}
 
 // Writes n blanks.
 void Put_Blanks(OutputFile& file, int count);

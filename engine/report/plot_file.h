@@ -22,6 +22,11 @@ void Plot_Gap10(std::string& record);
 // Pads the record with blanks to column 104 and appends the label.
 void Plot_Label(std::string& record, std::string_view label);
 
+// The same fields written at the cursor of the plot file itself, for the
+// records written once per node (no record is built first).
+void Plot_Real15(OutputFile& plot, double value);
+void Plot_Label(OutputFile& plot, std::string_view label);
+
 // Appends the record as one line of the plot file.
 void Write_Plot_Record(RunState& state, const std::string& record);
 

@@ -22,7 +22,7 @@ void Write_Heading(OutputFile& file, std::string_view title) {
 }
 
 void Write_Number(OutputFile& file, double value, int width) {
-  Put_Real_Text(file, Number_Cell_Text(value, width));
+  Put_Formatted_Real(file, [=](char* out) { return Number_Cell_Chars(out, value, width); });
 }
 
 void Write_Text_Cell(OutputFile& file, std::string_view text, int width) {
@@ -74,11 +74,11 @@ void Write_Labelled_Int(OutputFile& file, std::string_view label, long long valu
 }
 
 void Put_Fixed(OutputFile& file, double value, int width, int decimals) {
-  Put_Real_Text(file, Fixed_Text(value, width, decimals));
+  Put_Formatted_Real(file, [=](char* out) { return Fixed_Chars(out, value, width, decimals); });
 }
 
 void Put_Exp(OutputFile& file, double value, int width, int decimals) {
-  Put_Real_Text(file, Exp_Text(value, width, decimals));
+  Put_Formatted_Real(file, [=](char* out) { return Exp_Chars(out, value, width, decimals); });
 }
 
 void Put_Int(OutputFile& file, long long value, int width) {

@@ -193,21 +193,17 @@ void Write_Plot_Load_Case_Header(RunState& state, int load_case, bool completed)
   Write_Plot_Record(state, record);
 }
 
-// Line 10 of node i, built in the caller's buffer (one per load case).
-void Write_Plot_Line10(RunState& state, std::string& record, int i, double y, double moment,
-                       double shear, double p) {
-  record.clear();
-  Plot_Real15(record, state.nodes.XNode[i]);
-  Plot_Real15(record, y);
-  Plot_Real15(record, moment);
-  Plot_Real15(record, shear);
-  Plot_Real15(record, p);
-  Plot_Real15(record, state.nodes.EI_Node[i]);
-  Plot_Label(record, "Line 10(");
-  record += Format_Int(i, 3);
-  record += Us_Units(state) ? ") : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)"
-                            : ") : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)";
-  Write_Plot_Record(state, record);
+// Line 10 of node i, written straight into the plot file's line.
+void Write_Plot_Line10(RunState& state, int i, double y, double moment, double shear, double p) {
+  OutputFile& plot = state.plot;
+  for (const double value : {state.nodes.XNode[i], y, moment, shear, p, state.nodes.EI_Node[i]}) {
+    Plot_Real15(plot, value);
+  }
+  Plot_Label(plot, "Line 10(");
+  Put_Int(plot, i, 3);
+  Put_Line(plot, Us_Units(state)
+                     ? ") : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)"
+                     : ") : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)");
 }
 
 // Walks the nodes in order: results, maxima, equilibrium check, the table
@@ -226,8 +222,6 @@ void Write_Node_Rows(RunState& state, LoadCaseResult& result, EquilibriumCheck& 
   const int m = nodes.nNodes;
   if (print_table) Write_Table_Header(state, layout);
 
-  std::string record;
-  record.reserve(200);
   double previous_y = 0.0;
   for (int i = 1; i <= m; ++i) {
     Compute_Node_Results(state, i);
@@ -279,7 +273,7 @@ void Write_Node_Rows(RunState& state, LoadCaseResult& result, EquilibriumCheck& 
       }
       End_Line(report);
     }
-    Write_Plot_Line10(state, record, i, y, moment, shear, p);
+    Write_Plot_Line10(state, i, y, moment, shear, p);
   }
 }
 

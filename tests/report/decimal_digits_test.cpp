@@ -32,7 +32,8 @@ std::string Library_Significant(double magnitude, int count, int& exponent) {
 
 // Random magnitudes over 1e-30 .. 1e30, uniformly in the logarithm and with
 // random significands, plus the hard cases: exact binary ties at the last
-// printed digit (k + 1/2 scaled by powers of two), decimal half-way texts
+// printed digit (k + 1/2 scaled by powers of two) and their neighbours one
+// unit in the last place away, decimal half-way texts
 // that are not exact in binary (0.125 is, 0.0015 is not), carries (9.99...)
 // and exact powers of ten.
 constexpr std::size_t kRandomCount = 200000;  // the first values of the sample
@@ -45,6 +46,10 @@ std::vector<double> Sample_Magnitudes() {
   for (int k = 0; k < 2000; ++k) {
     values.push_back((k + 0.5) / 8.0);
     values.push_back((k + 0.5) * 1000.0);
+    // One unit in the last place either side of an exact tie: a rounding
+    // that is decided by the last bit of the binary value.
+    values.push_back(std::nextafter((k + 0.5) / 8.0, 0.0));
+    values.push_back(std::nextafter((k + 0.5) * 1000.0, 1.0e300));
     values.push_back(k * 0.001 + 0.0005);
     values.push_back(9.9999999 + k * 1.0e-9);
     values.push_back(std::pow(10.0, k % 40 - 20));

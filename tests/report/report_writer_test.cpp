@@ -93,6 +93,34 @@ TEST_F(WriterTest, RewindDiscardsWhatWasWritten) {
   EXPECT_EQ(Contents(), "report\n");
 }
 
+// Lines are handed to the file in blocks: a report of many lines, a line
+// longer than a block and lines rewritten by tabs to the left all arrive
+// whole and in order.
+TEST_F(WriterTest, LargeReportsArriveWholeAcrossBlocks) {
+  Open(/*decimal_comma=*/true);
+  std::string expected;
+  for (int i = 0; i < 5000; ++i) {
+    Put_Text(file_, "row " + std::to_string(i) + " ..........");
+    Tab_To(file_, 8);
+    Write_Number(file_, i + 0.25, 12);
+    Tab_To(file_, 30);
+    Put_Text(file_, "|");
+    End_Line(file_);
+    const std::string row = "row " + std::to_string(i) + " ..........";
+    std::string cell = Format_Number_Cell(i + 0.25, 12);
+    Use_Decimal_Comma(cell);
+    std::string line = row.substr(0, 7) + cell;
+    if (row.size() > line.size()) line += row.substr(line.size());
+    line.resize(29, ' ');
+    expected += line + "|\n";
+  }
+  const std::string long_line(200000, 'x');
+  Put_Line(file_, long_line);
+  Put_Blank_Lines(file_, 2);
+  expected += long_line + "\n\n\n";
+  EXPECT_EQ(Contents(), expected);
+}
+
 TEST(PlotRecords, FieldsAndLabelsSitInTheirColumns) {
   std::string record;
   Plot_Int5(record, 3);
