@@ -18,6 +18,7 @@
 
 #include "model/node_table.h"
 #include "model/soil_lookup.h"
+#include "pycurves/cube_root.h"
 #include "pycurves/py_model.h"
 #include "run/messages.h"
 #include "run/run_state.h"
@@ -67,7 +68,7 @@ double Soft_Clay_Resistance(const SoftClayCurve& curve, double y) {
   const double y50 = curve.y50;
   if (y < 1.0e-5 * y50) return curve.Es0 * y;
   if (y <= 3.0 * y50 || (!curve.cyclic && y <= 8.0 * y50)) {
-    return 0.5 * curve.p_u * std::cbrt(y / y50);
+    return 0.5 * curve.p_u * Cube_Root(y / y50);
   }
   if (!curve.cyclic) return curve.p_u;
   if (curve.z >= curve.x_r) return curve.p_c;

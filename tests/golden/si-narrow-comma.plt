@@ -457,7 +457,7 @@
     0                                                                                                   Line 6 : number of output p-y curves
     3   41    2                                                                                         Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI
     1    1                                                                                              Line 9a:  Load Number, completion code: 0 = no solution, 1 = completed
-  0.0000000E+00  0.2106924E-01 -0.8733446E-11  0.9000000E+02 -0.1617719E+02  0.1699140E+06              Line 10(  1) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
+  0.0000000E+00  0.2106924E-01 -0.2620034E-10  0.9000000E+02 -0.1617719E+02  0.1699140E+06              Line 10(  1) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
   0.4500000E+00  0.1856460E-01  0.3998915E+02  0.8211708E+02 -0.1885800E+02  0.1699140E+06              Line 10(  2) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
   0.9000000E+00  0.1610762E-01  0.7613810E+02  0.7307630E+02 -0.2132326E+02  0.1699140E+06              Line 10(  3) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
   0.1350000E+01  0.1374138E-01  0.1079283E+03  0.6298542E+02 -0.2352507E+02  0.1699140E+06              Line 10(  4) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)

@@ -191,7 +191,7 @@
   0.2222143E+00  0.1568571E+03                                                                          Line 8(2): y(m),  p(kN/m),  for API soft clay
     1  101    2                                                                                         Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI
     1    1                                                                                              Line 9a:  Load Number, completion code: 0 = no solution, 1 = completed
-  0.0000000E+00  0.2099930E-01 -0.1819468E-10  0.9000000E+02 -0.1615928E+02  0.1699140E+06              Line 10(  1) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
+  0.0000000E+00  0.2099930E-01  0.0000000E+00  0.9000000E+02 -0.1615928E+02  0.1699140E+06              Line 10(  1) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
   0.1800000E+00  0.1999844E-01  0.1638861E+02  0.8699286E+02 -0.1725337E+02  0.1699140E+06              Line 10(  2) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
   0.3600000E+00  0.1900071E-01  0.3221680E+02  0.8379148E+02 -0.1831753E+02  0.1699140E+06              Line 10(  3) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
   0.5400000E+00  0.1800912E-01  0.4744873E+02  0.8040151E+02 -0.1934879E+02  0.1699140E+06              Line 10(  4) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)

@@ -457,7 +457,7 @@
     0                                                                                                   Line 6 : number of output p-y curves
     3   41    1                                                                                         Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI
     1    1                                                                                              Line 9a:  Load Number, completion code: 0 = no solution, 1 = completed
-  0.0000000E+00  0.8282084E+00  0.2009010E-07  0.2000000E+05 -0.8837360E+02  0.5862960E+11              Line 10(  1) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  0.0000000E+00  0.8282084E+00 -0.8036041E-07  0.2000000E+05 -0.8837360E+02  0.5862960E+11              Line 10(  1) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   0.1800000E+02  0.7279839E+00  0.3557059E+06  0.1826433E+05 -0.1044788E+03  0.5862960E+11              Line 10(  2) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   0.3600000E+02  0.6297251E+00  0.6773642E+06  0.1624987E+05 -0.1193502E+03  0.5862960E+11              Line 10(  3) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   0.5400000E+02  0.5352095E+00  0.9599786E+06  0.1398156E+05 -0.1326838E+03  0.5862960E+11              Line 10(  4) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
@@ -586,7 +586,7 @@
   0.7200000E+03  0.9434439E-10  0.0000000E+00  0.0000000E+00 -0.7410478E-04  0.5862960E+11              Line 10( 41) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
     0                                                                                                   Line 11: Num. points on Ytop vs. Length curve for load case 3
   0.2000000E+05  0.8282084E+00  0.1654809E+07  0.2000000E+05 -0.5568029E-02                             Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)
-  0.1500000E+05  0.1251504E+00 -0.1114318E+07  0.1500000E+05 -0.3083953E-17                             Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)
+  0.1500000E+05  0.1251504E+00 -0.1114318E+07  0.1500000E+05  0.0000000E+00                             Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)
   0.1048226E+05  0.2500000E+00  0.6961665E+06  0.1048226E+05 -0.1987044E-02                             Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)
     0    0    0                                                                                         Line 16: Number pushover steps computed, pushover BC type
     0  0.0000000E+00  0.0000000E+00                                                                     Line 18: Number of buckling points computed, Vtop, Mtop
