@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <iterator>
 
+#include "report/short_loops.h"
+
 namespace ravok {
 namespace {
 
@@ -28,22 +30,26 @@ int Bit_Length(u128 v) {
   return static_cast<int>(std::bit_width(static_cast<u64>(v)));
 }
 
-// round(magnitude x 10^power) from one double operation, when that settles
-// it: 10^k is exact in a double for k <= 22, so magnitude x 10^k (or
-// magnitude / 10^k) is the exact value rounded once, within a relative
-// 2^-53 of it. A computed value farther than twice that from every integer
-// and half-integer has the floor and the rounding of the exact one; anything
-// closer is left to the integer ratio.
+// round(magnitude x 10^power) from one double product, when that settles
+// it: 10^k is exact in a double for 0 <= k <= 22, and 10^-k is within a
+// relative 2^-53 of the power, so the computed product lies within a
+// relative 2^-52 of the exact value (one or two roundings). A product
+// farther than twice that from every integer and half-integer has the floor
+// and the rounding of the exact value; anything closer is left to the
+// integer ratio.
 bool Scaled_Rounded_By_Double(double magnitude, int power, u64& rounded, bool& rounded_up) {
   static constexpr double kExact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  static constexpr double kInverse[] = {1e-0,  1e-1,  1e-2,  1e-3,  1e-4,  1e-5,  1e-6,  1e-7,
+                                        1e-8,  1e-9,  1e-10, 1e-11, 1e-12, 1e-13, 1e-14, 1e-15,
+                                        1e-16, 1e-17, 1e-18, 1e-19, 1e-20, 1e-21, 1e-22};
   if (power > 22 || power < -22) return false;
-  const double scaled = power >= 0 ? magnitude * kExact[power] : magnitude / kExact[-power];
+  const double scaled = power >= 0 ? magnitude * kExact[power] : magnitude * kInverse[-power];
   if (!(scaled < 0x1p52)) return false;  // no fraction bits left (or not finite)
   const double whole = std::floor(scaled);
   const double fraction = scaled - whole;  // exact below 2^52
-  const double bound = scaled * 0x1p-52;
+  const double bound = scaled * 0x1p-51;
   if (fraction <= bound || fraction >= 1.0 - bound || std::fabs(fraction - 0.5) <= bound) {
     return false;
   }
@@ -123,36 +129,25 @@ bool Scaled_Rounded(double magnitude, int power, u64& rounded, bool& rounded_up)
   return true;
 }
 
-// Decimal digits of `value`, at least `min_digits` of them (leading zeros),
-// written straight into `out` from the last digit back, two digits per
-// division; returns the count.
-int Write_Digits(u64 value, int min_digits, char* out) {
+// Four digits of v (< 10^4) as two pairs.
+void Write_Group4(unsigned v, char* out) {
   static constexpr char kPairs[] =
       "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
       "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
       "8081828384858687888990919293949596979899";
-  // Number of digits: from the bit length, 1233 / 4096 ~ log10(2), less one
-  // when the value lies below the power of ten it suggests.
-  const int t = (static_cast<int>(std::bit_width(value)) * 1233) >> 12;
-  int digits = t + 1 - (value < static_cast<u64>(kPowers[static_cast<std::size_t>(t)]) ? 1 : 0);
-  if (digits < 1) digits = 1;
-  const int n = digits > min_digits ? digits : min_digits;
-  int p = n;
-  while (value >= 100) {
-    const auto pair = static_cast<std::size_t>(value % 100) * 2;
-    value /= 100;
-    out[--p] = kPairs[pair + 1];
-    out[--p] = kPairs[pair];
-  }
-  if (value >= 10) {
-    const auto pair = static_cast<std::size_t>(value) * 2;
-    out[--p] = kPairs[pair + 1];
-    out[--p] = kPairs[pair];
-  } else {
-    out[--p] = static_cast<char>('0' + value);
-  }
-  while (p > 0) out[--p] = '0';
-  return n;
+  const unsigned high = v / 100;
+  const unsigned low = v - high * 100;
+  out[0] = kPairs[2 * high];
+  out[1] = kPairs[2 * high + 1];
+  out[2] = kPairs[2 * low];
+  out[3] = kPairs[2 * low + 1];
+}
+
+// Eight digits of v (< 10^8): its two halves are split independently.
+void Write_Group8(unsigned v, char* out) {
+  const unsigned high = v / 10000;
+  Write_Group4(high, out);
+  Write_Group4(v - high * 10000, out + 4);
 }
 
 // floor(log10(magnitude)), exact but for values within rounding of a power
@@ -175,25 +170,42 @@ int Decade_Estimate(double magnitude) {
 
 }  // namespace
 
-int Fast_Fixed_Digits(double magnitude, int decimals, char* out) {
-  if (decimals < 0 || decimals > 17) return -1;
-  u64 rounded = 0;
+int Decimal_Digit_Count(u64 value) {
+  // From the bit length, 1233 / 4096 ~ log10(2), less one when the value
+  // lies below the power of ten it suggests.
+  const int t = (static_cast<int>(std::bit_width(value)) * 1233) >> 12;
+  const int digits =
+      t + 1 - (value < static_cast<u64>(kPowers[static_cast<std::size_t>(t)]) ? 1 : 0);
+  return digits < 1 ? 1 : digits;
+}
+
+// The digits come in groups of eight and four whose divisions do not wait on
+// each other, instead of one chain of divisions by 100 from the last digit
+// back.
+RAVOK_SHORT_LOOPS void Write_Decimal_Digits(u64 value, int n, char* out) {
+  char all[20];  // every digit a 64-bit value can have
+  constexpr u64 kEight = 100000000;
+  Write_Group8(static_cast<unsigned>(value % kEight), all + 12);
+  if (n > 8) {
+    value /= kEight;
+    Write_Group8(static_cast<unsigned>(value % kEight), all + 4);
+    Write_Group4(static_cast<unsigned>(value / kEight), all);
+  }
+  for (int k = 0; k < n; ++k) out[k] = all[20 - n + k];
+}
+
+bool Fast_Fixed_Integer(double magnitude, int decimals, u64& rounded) {
+  if (decimals < 0 || decimals > 17) return false;
   if (magnitude < 1.0e-19) {
     // Far below half a unit of the 17th decimal: rounds to zero.
     rounded = 0;
-  } else if (bool up = false; !Scaled_Rounded(magnitude, decimals, rounded, up)) {
-    return -1;
+    return true;
   }
-  // Digits of round(magnitude x 10^decimals), at least one before the point;
-  // the decimals then move one place right to make room for the point.
-  const int n = Write_Digits(rounded, decimals + 1, out);
-  if (decimals == 0) return n;
-  for (int k = n; k > n - decimals; --k) out[k] = out[k - 1];
-  out[n - decimals] = '.';
-  return n + 1;
+  bool up = false;
+  return Scaled_Rounded(magnitude, decimals, rounded, up);
 }
 
-bool Fast_Significant_Digits(double magnitude, int count, char* out, int& exponent) {
+bool Fast_Significant_Integer(double magnitude, int count, u64& digits, int& exponent) {
   if (count < 1 || count > 17 || !(magnitude > 0.0)) return false;
   const auto low = static_cast<u64>(kPowers[static_cast<std::size_t>(count - 1)]);
   const auto high = static_cast<u64>(kPowers[static_cast<std::size_t>(count)]);
@@ -218,8 +230,31 @@ bool Fast_Significant_Digits(double magnitude, int count, char* out, int& expone
     rounded = low;
     ++e;
   }
-  Write_Digits(rounded, count, out);
+  digits = rounded;
   exponent = e;
+  return true;
+}
+
+int Fast_Fixed_Digits(double magnitude, int decimals, char* out) {
+  u64 rounded = 0;
+  if (!Fast_Fixed_Integer(magnitude, decimals, rounded)) return -1;
+  // Digits of round(magnitude x 10^decimals), at least one before the point.
+  int n = Decimal_Digit_Count(rounded);
+  if (n < decimals + 1) n = decimals + 1;
+  const int whole = n - decimals;
+  Write_Decimal_Digits(rounded / static_cast<u64>(kPowers[static_cast<std::size_t>(decimals)]),
+                       whole, out);
+  if (decimals == 0) return n;
+  out[whole] = '.';
+  Write_Decimal_Digits(rounded % static_cast<u64>(kPowers[static_cast<std::size_t>(decimals)]),
+                       decimals, out + whole + 1);
+  return n + 1;
+}
+
+bool Fast_Significant_Digits(double magnitude, int count, char* out, int& exponent) {
+  u64 digits = 0;
+  if (!Fast_Significant_Integer(magnitude, count, digits, exponent)) return false;
+  Write_Decimal_Digits(digits, count, out);
   return true;
 }
 

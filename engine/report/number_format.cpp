@@ -1,6 +1,7 @@
 #include "report/number_format.h"
 
 #include "report/decimal_digits.h"
+#include "report/short_loops.h"
 
 #include <charconv>
 #include <cmath>
@@ -24,14 +25,6 @@ int Asterisks(char* out, int width) {
 
 // `body` of `n` characters right-aligned in `width` columns (as it is when
 // width is 0 or the body fills the field).
-// Fields are a few characters long: plain loops beat library calls, so g++
-// is kept from turning them back into memset and memcpy.
-#if defined(__GNUC__) && !defined(__clang__)
-#define RAVOK_SHORT_LOOPS __attribute__((optimize("no-tree-loop-distribute-patterns")))
-#else
-#define RAVOK_SHORT_LOOPS
-#endif
-
 RAVOK_SHORT_LOOPS int Right_Aligned(char* out, const char* body, int n, int width) {
   const int pad = width > n ? Held_Width(width) - n : 0;
   for (int k = 0; k < pad; ++k) out[k] = ' ';
@@ -58,6 +51,78 @@ int Non_Finite(char* out, double value, int width) {
   return Right_Aligned(out, text.data(), n, width);
 }
 
+// Blanks and then `n` characters of the field start at out + pad.
+RAVOK_SHORT_LOOPS char* Padded(char* out, int pad) {
+  for (int k = 0; k < pad; ++k) out[k] = ' ';
+  return out + pad;
+}
+
+// Fw.d written in one pass for a field of 1 to 40 columns and up to 17
+// decimals, from the integer round(|value| x 10^d); -1 when the digits need
+// the exact conversion.
+int Fixed_Direct(char* out, double value, int width, int decimals) {
+  unsigned long long rounded = 0;
+  if (width < 1 || width > 40 || !Fast_Fixed_Integer(std::fabs(value), decimals, rounded)) {
+    return -1;
+  }
+  const bool negative = std::signbit(value);
+  int digits = Decimal_Digit_Count(rounded);
+  if (digits < decimals + 1) digits = decimals + 1;  // at least one before the point
+  int whole = digits - decimals;
+  int length = (negative ? 1 : 0) + digits + 1;
+  // The part before the point is "0" when rounded < 10^d.
+  const bool zero_whole =
+      whole == 1 && (decimals == 0 ? rounded == 0 : Decimal_Digit_Count(rounded) <= decimals);
+  if (length > width && zero_whole) {
+    // The leading zero of a value below 1 is optional and is the first thing
+    // dropped when the field is tight.
+    whole = 0;
+    --length;
+  }
+  if (length > width) return Asterisks(out, width);
+  char all[20];
+  Write_Decimal_Digits(rounded, digits, all);
+  char* p = Padded(out, width - length);
+  if (negative) *p++ = '-';
+  const char* d = all + digits - decimals - whole;
+  for (int k = 0; k < whole; ++k) *p++ = *d++;
+  *p++ = '.';
+  for (int k = 0; k < decimals; ++k) *p++ = *d++;
+  return width;
+}
+
+// Ew.d written in one pass for a field of 1 to 40 columns and 1 to 17
+// significant digits of a finite non-zero value; -1 when the digits need the
+// exact conversion. The exponent takes four characters whether it is E+dd or
+// +ddd.
+int Exp_Direct(char* out, double value, int width, int decimals) {
+  unsigned long long digits = 0;
+  int power = 0;
+  if (width < 1 || width > 40 || value == 0.0 ||
+      !Fast_Significant_Integer(std::fabs(value), decimals, digits, power)) {
+    return -1;
+  }
+  const bool negative = std::signbit(value);
+  int length = (negative ? 1 : 0) + 2 + decimals + 4;
+  const bool zero = length <= width;  // the optional leading zero
+  if (!zero) --length;
+  if (length > width) return Asterisks(out, width);
+  char* p = Padded(out, width - length);
+  if (negative) *p++ = '-';
+  if (zero) *p++ = '0';
+  *p++ = '.';
+  Write_Decimal_Digits(digits, decimals, p);
+  p += decimals;
+  const int exponent = power + 1;
+  const int magnitude = std::abs(exponent);
+  if (magnitude <= 99) *p++ = 'E';
+  *p++ = exponent < 0 ? '-' : '+';
+  if (magnitude > 99) *p++ = static_cast<char>('0' + magnitude / 100);
+  *p++ = static_cast<char>('0' + magnitude / 10 % 10);
+  *p = static_cast<char>('0' + magnitude % 10);
+  return width;
+}
+
 }  // namespace
 
 int Int_Chars(char* out, long long value, int width) {
@@ -70,6 +135,7 @@ int Int_Chars(char* out, long long value, int width) {
 
 int Fixed_Chars(char* out, double value, int width, int decimals) {
   if (!std::isfinite(value)) return Non_Finite(out, value, width);
+  if (const int n = Fixed_Direct(out, value, width, decimals); n >= 0) return n;
   const bool negative = std::signbit(value);
   // Sign and digits; the exact decimal expansion rounds ties of the binary
   // value to even, as the C library does.
@@ -104,6 +170,7 @@ int Exp_Chars(char* out, double value, int width, int decimals) {
   if (!std::isfinite(value)) return Non_Finite(out, value, width);
   if (decimals < 1) decimals = 1;
   if (decimals > 40) decimals = 40;
+  if (const int n = Exp_Direct(out, value, width, decimals); n >= 0) return n;
   // Sign, "0.", the digits and the exponent.
   char field[64];
   int n = 0;

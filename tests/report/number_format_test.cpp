@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <limits>
+#include <random>
 #include <string>
+#include <utility>
 
 #include "report/number_format.h"
 
@@ -57,6 +60,61 @@ struct Case {
   double value;
   const char* expected;
 };
+
+// The layouts rebuilt from the C library's conversions ("%.*f", "%.*e")
+// by the rules of the edit descriptors: the optional leading zero is
+// dropped first when the field is tight, then the field fills with
+// asterisks; a three-digit exponent loses its letter E.
+std::string Library_Fixed(double value, int width, int decimals) {
+  char buffer[400];
+  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+  std::string text(buffer);
+  if (decimals == 0) text += '.';
+  const std::size_t body = text[0] == '-' ? 1 : 0;
+  if (static_cast<int>(text.size()) > width && text.compare(body, 2, "0.") == 0) {
+    text.erase(body, 1);
+  }
+  if (static_cast<int>(text.size()) > width)
+    return std::string(static_cast<std::size_t>(width), '*');
+  return std::string(static_cast<std::size_t>(width) - text.size(), ' ') + text;
+}
+
+std::string Library_Exp(double value, int width, int decimals) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*e", decimals - 1, std::fabs(value));
+  const std::string text(buffer);
+  const std::size_t e = text.find('e');
+  const int exponent = std::stoi(text.substr(e + 1)) + (value == 0.0 ? 0 : 1);
+  std::string digits = text.substr(0, 1) + text.substr(2, e - 2);
+  char tail[8];
+  std::snprintf(tail, sizeof tail, std::abs(exponent) > 99 ? "%+04d" : "E%+03d", exponent);
+  std::string field = std::string(std::signbit(value) ? "-" : "") + "0." + digits + tail;
+  if (static_cast<int>(field.size()) > width) field.erase(std::signbit(value) ? 1 : 0, 1);
+  if (static_cast<int>(field.size()) > width)
+    return std::string(static_cast<std::size_t>(width), '*');
+  return std::string(static_cast<std::size_t>(width) - field.size(), ' ') + field;
+}
+
+// Every layout of the reports and the plot file over a wide random sample:
+// signs, magnitudes from 1e-25 to 1e25, tight and wide fields.
+TEST(NumberFormat, FixedAndExponentLayoutsAgreeWithTheCLibrary) {
+  std::mt19937_64 random(1215);
+  std::uniform_real_distribution<double> decade(-25.0, 25.0);
+  for (int k = 0; k < 60000; ++k) {
+    const double magnitude = std::pow(10.0, decade(random));
+    const double value = k % 3 == 0 ? -magnitude : magnitude;
+    for (const auto& [width, decimals] :
+         {std::pair{11, 4}, {12, 0}, {8, 3}, {5, 3}, {15, 7}, {1, 0}, {2, 0}, {30, 17}, {6, 5}}) {
+      ASSERT_EQ(Format_Fixed(value, width, decimals), Library_Fixed(value, width, decimals))
+          << value << " F" << width << "." << decimals;
+    }
+    for (const auto& [width, decimals] :
+         {std::pair{15, 7}, {11, 3}, {10, 2}, {9, 4}, {8, 4}, {40, 17}, {12, 5}}) {
+      ASSERT_EQ(Format_Exp(value, width, decimals), Library_Exp(value, width, decimals))
+          << value << " E" << width << "." << decimals;
+    }
+  }
+}
 
 TEST(NumberFormat, NonFiniteValues) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
