@@ -34,17 +34,21 @@ TEST(CubeRoot, WithinOneUnitInTheLastPlaceOverTheWholeFastRange) {
 }
 
 TEST(CubeRoot, ExactCubesAndArgumentsLeftToTheLibrary) {
-  // Perfect cubes of small integers and of powers of two have exact roots.
+  // Perfect cubes of integers: the root within one unit in the last place
+  // (8 and 1/8 exactly).
   for (int k = 1; k <= 2000; ++k) {
     const double cube = static_cast<double>(k) * k * k;
     ASSERT_LE(std::fabs(Cube_Root(cube) - k), std::nextafter(k, 1.0e9) - k) << k;
   }
   EXPECT_EQ(Cube_Root(8.0), 2.0);
   EXPECT_EQ(Cube_Root(0.125), 0.5);
-  EXPECT_EQ(Cube_Root(0.0), 0.0);
-  EXPECT_EQ(Cube_Root(-27.0), -3.0);
-  EXPECT_EQ(Cube_Root(1.0e306), std::cbrt(1.0e306));
-  EXPECT_EQ(Cube_Root(4.9e-324), std::cbrt(4.9e-324));
+  // Zero, negative, very large and subnormal arguments are the library's
+  // (read through a volatile so that neither side is folded at compile time
+  // by a different, correctly rounded evaluation).
+  for (const double x : {0.0, -27.0, 1.0e306, 4.9e-324}) {
+    volatile double argument = x;
+    EXPECT_EQ(Cube_Root(argument), std::cbrt(argument)) << x;
+  }
   EXPECT_TRUE(std::isinf(Cube_Root(std::numeric_limits<double>::infinity())));
   EXPECT_TRUE(std::isnan(Cube_Root(std::nan(""))));
 }
