@@ -37,7 +37,7 @@ int Bit_Length(u128 v) {
 // farther than twice that from every integer and half-integer has the floor
 // and the rounding of the exact value; anything closer is left to the
 // integer ratio.
-bool Scaled_Rounded_By_Double(double magnitude, int power, u64& rounded, bool& rounded_up) {
+inline bool Scaled_Rounded_By_Double(double magnitude, int power, u64& rounded, bool& rounded_up) {
   static constexpr double kExact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
@@ -46,15 +46,15 @@ bool Scaled_Rounded_By_Double(double magnitude, int power, u64& rounded, bool& r
                                         1e-16, 1e-17, 1e-18, 1e-19, 1e-20, 1e-21, 1e-22};
   if (power > 22 || power < -22) return false;
   const double scaled = power >= 0 ? magnitude * kExact[power] : magnitude * kInverse[-power];
-  if (!(scaled < 0x1p52)) return false;  // no fraction bits left (or not finite)
-  const double whole = std::floor(scaled);
-  const double fraction = scaled - whole;  // exact below 2^52
+  if (!(scaled < 0x1p52)) return false;         // no fraction bits left (or not finite)
+  const auto whole = static_cast<u64>(scaled);  // the floor: scaled >= 0
+  const double fraction = scaled - static_cast<double>(whole);  // exact below 2^52
   const double bound = scaled * 0x1p-51;
   if (fraction <= bound || fraction >= 1.0 - bound || std::fabs(fraction - 0.5) <= bound) {
     return false;
   }
   rounded_up = fraction > 0.5;
-  rounded = static_cast<u64>(whole) + (rounded_up ? 1 : 0);
+  rounded = whole + (rounded_up ? 1 : 0);
   return true;
 }
 
@@ -63,10 +63,9 @@ bool Scaled_Rounded_By_Double(double magnitude, int power, u64& rounded, bool& r
 // integers of at most 127 bits whose quotient and remainder decide the
 // rounding without error. False for an exact tie (left to the general
 // conversion, which rounds it to even), for a result of 63 bits or more and
-// for operands beyond 127 bits. The double operation above settles nearly
-// every report value first.
-bool Scaled_Rounded(double magnitude, int power, u64& rounded, bool& rounded_up) {
-  if (Scaled_Rounded_By_Double(magnitude, power, rounded, rounded_up)) return true;
+// for operands beyond 127 bits.
+[[gnu::noinline]] bool Scaled_Rounded_Exactly(double magnitude, int power, u64& rounded,
+                                              bool& rounded_up) {
   const auto bits = std::bit_cast<u64>(magnitude);
   const int biased = static_cast<int>(bits >> 52) & 0x7ff;
   if (biased == 0 || biased == 0x7ff) return false;  // zero, subnormal or not finite
@@ -129,6 +128,13 @@ bool Scaled_Rounded(double magnitude, int power, u64& rounded, bool& rounded_up)
   return true;
 }
 
+// round(magnitude x 10^power): the double product settles nearly every
+// report value; the integer ratio takes the rest.
+inline bool Scaled_Rounded(double magnitude, int power, u64& rounded, bool& rounded_up) {
+  return Scaled_Rounded_By_Double(magnitude, power, rounded, rounded_up) ||
+         Scaled_Rounded_Exactly(magnitude, power, rounded, rounded_up);
+}
+
 // Four digits of v (< 10^4) as two pairs.
 void Write_Group4(unsigned v, char* out) {
   static constexpr char kPairs[] =
@@ -141,13 +147,6 @@ void Write_Group4(unsigned v, char* out) {
   out[1] = kPairs[2 * high + 1];
   out[2] = kPairs[2 * low];
   out[3] = kPairs[2 * low + 1];
-}
-
-// Eight digits of v (< 10^8): its two halves are split independently.
-void Write_Group8(unsigned v, char* out) {
-  const unsigned high = v / 10000;
-  Write_Group4(high, out);
-  Write_Group4(v - high * 10000, out + 4);
 }
 
 // floor(log10(magnitude)), exact but for values within rounding of a power
@@ -179,19 +178,20 @@ int Decimal_Digit_Count(u64 value) {
   return digits < 1 ? 1 : digits;
 }
 
-// The digits come in groups of eight and four whose divisions do not wait on
-// each other, instead of one chain of divisions by 100 from the last digit
-// back.
+// Written from the last digit back, four digits per division by 10^4 and
+// those four as two pairs, straight into `out`.
 RAVOK_SHORT_LOOPS void Write_Decimal_Digits(u64 value, int n, char* out) {
-  char all[20];  // every digit a 64-bit value can have
-  constexpr u64 kEight = 100000000;
-  Write_Group8(static_cast<unsigned>(value % kEight), all + 12);
-  if (n > 8) {
-    value /= kEight;
-    Write_Group8(static_cast<unsigned>(value % kEight), all + 4);
-    Write_Group4(static_cast<unsigned>(value / kEight), all);
+  char* p = out + n;
+  for (; n >= 4; n -= 4) {
+    const u64 rest = value / 10000;
+    p -= 4;
+    Write_Group4(static_cast<unsigned>(value - rest * 10000), p);
+    value = rest;
   }
-  for (int k = 0; k < n; ++k) out[k] = all[20 - n + k];
+  if (n == 0) return;
+  char group[4];
+  Write_Group4(static_cast<unsigned>(value % 10000), group);
+  for (int k = 1; k <= n; ++k) p[-k] = group[4 - k];
 }
 
 bool Fast_Fixed_Integer(double magnitude, int decimals, u64& rounded) {
@@ -235,19 +235,22 @@ bool Fast_Significant_Integer(double magnitude, int count, u64& digits, int& exp
   return true;
 }
 
-int Fast_Fixed_Digits(double magnitude, int decimals, char* out) {
+RAVOK_SHORT_LOOPS int Fast_Fixed_Digits(double magnitude, int decimals, char* out) {
   u64 rounded = 0;
   if (!Fast_Fixed_Integer(magnitude, decimals, rounded)) return -1;
-  // Digits of round(magnitude x 10^decimals), at least one before the point.
+  // Digits of round(magnitude x 10^decimals), at least one before the point,
+  // written one place to the right; the whole part then moves back one
+  // place to make room for the point.
   int n = Decimal_Digit_Count(rounded);
   if (n < decimals + 1) n = decimals + 1;
+  if (decimals == 0) {
+    Write_Decimal_Digits(rounded, n, out);
+    return n;
+  }
   const int whole = n - decimals;
-  Write_Decimal_Digits(rounded / static_cast<u64>(kPowers[static_cast<std::size_t>(decimals)]),
-                       whole, out);
-  if (decimals == 0) return n;
+  Write_Decimal_Digits(rounded, n, out + 1);
+  for (int k = 0; k < whole; ++k) out[k] = out[k + 1];
   out[whole] = '.';
-  Write_Decimal_Digits(rounded % static_cast<u64>(kPowers[static_cast<std::size_t>(decimals)]),
-                       decimals, out + whole + 1);
   return n + 1;
 }
 

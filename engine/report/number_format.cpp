@@ -60,19 +60,19 @@ RAVOK_SHORT_LOOPS char* Padded(char* out, int pad) {
 // Fw.d written in one pass for a field of 1 to 40 columns and up to 17
 // decimals, from the integer round(|value| x 10^d); -1 when the digits need
 // the exact conversion.
-int Fixed_Direct(char* out, double value, int width, int decimals) {
+RAVOK_SHORT_LOOPS int Fixed_Direct(char* out, double value, int width, int decimals) {
   unsigned long long rounded = 0;
   if (width < 1 || width > 40 || !Fast_Fixed_Integer(std::fabs(value), decimals, rounded)) {
     return -1;
   }
   const bool negative = std::signbit(value);
-  int digits = Decimal_Digit_Count(rounded);
-  if (digits < decimals + 1) digits = decimals + 1;  // at least one before the point
+  const int significant = Decimal_Digit_Count(rounded);
+  // At least one digit before the point.
+  const int digits = significant > decimals ? significant : decimals + 1;
   int whole = digits - decimals;
   int length = (negative ? 1 : 0) + digits + 1;
   // The part before the point is "0" when rounded < 10^d.
-  const bool zero_whole =
-      whole == 1 && (decimals == 0 ? rounded == 0 : Decimal_Digit_Count(rounded) <= decimals);
+  const bool zero_whole = whole == 1 && (decimals == 0 ? rounded == 0 : significant <= decimals);
   if (length > width && zero_whole) {
     // The leading zero of a value below 1 is optional and is the first thing
     // dropped when the field is tight.
@@ -80,14 +80,19 @@ int Fixed_Direct(char* out, double value, int width, int decimals) {
     --length;
   }
   if (length > width) return Asterisks(out, width);
-  char all[20];
-  Write_Decimal_Digits(rounded, digits, all);
   char* p = Padded(out, width - length);
   if (negative) *p++ = '-';
-  const char* d = all + digits - decimals - whole;
-  for (int k = 0; k < whole; ++k) *p++ = *d++;
-  *p++ = '.';
-  for (int k = 0; k < decimals; ++k) *p++ = *d++;
+  if (whole == 0) {
+    // Only the decimals, which are all the digits of rounded < 10^d.
+    *p = '.';
+    Write_Decimal_Digits(rounded, decimals, p + 1);
+    return width;
+  }
+  // The digits one place to the right, then the whole part back one place
+  // to make room for the point.
+  Write_Decimal_Digits(rounded, digits, p + 1);
+  for (int k = 0; k < whole; ++k) p[k] = p[k + 1];
+  p[whole] = '.';
   return width;
 }
 

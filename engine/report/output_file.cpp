@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "report/number_format.h"
+#include "report/short_loops.h"
 
 namespace ravok {
 
@@ -114,10 +115,10 @@ void Put_Real_Text(OutputFile& file, std::string_view text) {
 
 void Put_Real_Text(OutputFile& file, const NumberText& text) { Put_Real_Text(file, text.view()); }
 
-void Put_Blanks(OutputFile& file, int count) {
+RAVOK_SHORT_LOOPS void Put_Blanks(OutputFile& file, int count) {
   if (count <= 0) return;
   char* out = Room_At_Cursor(file, static_cast<std::size_t>(count));
-  std::fill(out, out + count, ' ');
+  for (int k = 0; k < count; ++k) out[k] = ' ';
   Advance_Cursor(file, static_cast<std::size_t>(count));
 }
 
