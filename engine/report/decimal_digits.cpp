@@ -6,8 +6,6 @@
 #include <cstddef>
 #include <iterator>
 
-#include "report/short_loops.h"
-
 namespace ravok {
 namespace {
 
@@ -135,20 +133,6 @@ inline bool Scaled_Rounded(double magnitude, int power, u64& rounded, bool& roun
          Scaled_Rounded_Exactly(magnitude, power, rounded, rounded_up);
 }
 
-// Four digits of v (< 10^4) as two pairs.
-void Write_Group4(unsigned v, char* out) {
-  static constexpr char kPairs[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-      "8081828384858687888990919293949596979899";
-  const unsigned high = v / 100;
-  const unsigned low = v - high * 100;
-  out[0] = kPairs[2 * high];
-  out[1] = kPairs[2 * high + 1];
-  out[2] = kPairs[2 * low];
-  out[3] = kPairs[2 * low + 1];
-}
-
 // floor(log10(magnitude)), exact but for values within rounding of a power
 // of ten (the caller corrects those): the binary exponent gives it or one
 // less (log10(2) ~ 78913 / 2^18), and one comparison with the power of ten
@@ -168,31 +152,6 @@ int Decade_Estimate(double magnitude) {
 }
 
 }  // namespace
-
-int Decimal_Digit_Count(u64 value) {
-  // From the bit length, 1233 / 4096 ~ log10(2), less one when the value
-  // lies below the power of ten it suggests.
-  const int t = (static_cast<int>(std::bit_width(value)) * 1233) >> 12;
-  const int digits =
-      t + 1 - (value < static_cast<u64>(kPowers[static_cast<std::size_t>(t)]) ? 1 : 0);
-  return digits < 1 ? 1 : digits;
-}
-
-// Written from the last digit back, four digits per division by 10^4 and
-// those four as two pairs, straight into `out`.
-RAVOK_SHORT_LOOPS void Write_Decimal_Digits(u64 value, int n, char* out) {
-  char* p = out + n;
-  for (; n >= 4; n -= 4) {
-    const u64 rest = value / 10000;
-    p -= 4;
-    Write_Group4(static_cast<unsigned>(value - rest * 10000), p);
-    value = rest;
-  }
-  if (n == 0) return;
-  char group[4];
-  Write_Group4(static_cast<unsigned>(value % 10000), group);
-  for (int k = 1; k <= n; ++k) p[-k] = group[4 - k];
-}
 
 bool Fast_Fixed_Integer(double magnitude, int decimals, u64& rounded) {
   if (decimals < 0 || decimals > 17) return false;
@@ -235,7 +194,7 @@ bool Fast_Significant_Integer(double magnitude, int count, u64& digits, int& exp
   return true;
 }
 
-RAVOK_SHORT_LOOPS int Fast_Fixed_Digits(double magnitude, int decimals, char* out) {
+int Fast_Fixed_Digits(double magnitude, int decimals, char* out) {
   u64 rounded = 0;
   if (!Fast_Fixed_Integer(magnitude, decimals, rounded)) return -1;
   // Digits of round(magnitude x 10^decimals), at least one before the point,

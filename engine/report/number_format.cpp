@@ -1,7 +1,6 @@
 #include "report/number_format.h"
 
 #include "report/decimal_digits.h"
-#include "report/short_loops.h"
 
 #include <charconv>
 #include <cmath>
@@ -25,7 +24,7 @@ int Asterisks(char* out, int width) {
 
 // `body` of `n` characters right-aligned in `width` columns (as it is when
 // width is 0 or the body fills the field).
-RAVOK_SHORT_LOOPS int Right_Aligned(char* out, const char* body, int n, int width) {
+int Right_Aligned(char* out, const char* body, int n, int width) {
   const int pad = width > n ? Held_Width(width) - n : 0;
   for (int k = 0; k < pad; ++k) out[k] = ' ';
   for (int k = 0; k < n; ++k) out[pad + k] = body[k];
@@ -52,7 +51,7 @@ int Non_Finite(char* out, double value, int width) {
 }
 
 // Blanks and then `n` characters of the field start at out + pad.
-RAVOK_SHORT_LOOPS char* Padded(char* out, int pad) {
+char* Padded(char* out, int pad) {
   for (int k = 0; k < pad; ++k) out[k] = ' ';
   return out + pad;
 }
@@ -60,7 +59,7 @@ RAVOK_SHORT_LOOPS char* Padded(char* out, int pad) {
 // Fw.d written in one pass for a field of 1 to 40 columns and up to 17
 // decimals, from the integer round(|value| x 10^d); -1 when the digits need
 // the exact conversion.
-RAVOK_SHORT_LOOPS int Fixed_Direct(char* out, double value, int width, int decimals) {
+int Fixed_Direct(char* out, double value, int width, int decimals) {
   unsigned long long rounded = 0;
   if (width < 1 || width > 40 || !Fast_Fixed_Integer(std::fabs(value), decimals, rounded)) {
     return -1;

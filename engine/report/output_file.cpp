@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "report/number_format.h"
-#include "report/short_loops.h"
 
 namespace ravok {
 
@@ -115,7 +114,7 @@ void Put_Real_Text(OutputFile& file, std::string_view text) {
 
 void Put_Real_Text(OutputFile& file, const NumberText& text) { Put_Real_Text(file, text.view()); }
 
-RAVOK_SHORT_LOOPS void Put_Blanks(OutputFile& file, int count) {
+void Put_Blanks(OutputFile& file, int count) {
   if (count <= 0) return;
   char* out = Room_At_Cursor(file, static_cast<std::size_t>(count));
   for (int k = 0; k < count; ++k) out[k] = ' ';
