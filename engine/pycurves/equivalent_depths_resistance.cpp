@@ -10,6 +10,7 @@
 
 #include "model/soil_profile.h"
 #include "pycurves/equivalent_depths.h"
+#include "pycurves/stiff_clay.h"
 
 namespace ravok {
 
@@ -40,18 +41,6 @@ SandAngles Sand_Angles(double phi_degrees) {
   a.Ka = t * t;
   a.Kp = std::tan(a.beta) * std::tan(a.beta);
   return a;
-}
-
-// A_s and A_c of the stiff clay with free water (Reese, Cox and Koop 1975),
-// cubic fits of r = z / b held at 0.6 and 0.3 beyond their range.
-double Stiff_Clay_As(double r) {
-  const double a = ((0.0068981 * r - 0.0786111) * r + 0.2958796) * r + 0.2345;
-  return (r > 3.3 || a > 0.6) ? 0.6 : a;
-}
-
-double Stiff_Clay_Ac(double r) {
-  const double a = ((0.011667 * r - 0.075) * r + 0.153333) * r + 0.2;
-  return (r > 1.5 || a > 0.3) ? 0.3 : a;
 }
 
 // The factor A of the sand criteria by linear interpolation in the published
@@ -115,8 +104,8 @@ double fn_Layering_Soft_Clay_Cyclic_Factor(double c, double gamma, double J, dou
 double fn_Layering_Stiff_Clay_Free_Water_pu(double c_avg, double c, double gamma, double b,
                                             double z, bool cyclic) {
   const double p_c = std::min(2.0 * c_avg * b + gamma * b * z + 2.83 * c_avg * z, 11.0 * c * b);
-  const double A_s = Stiff_Clay_As(z / b);
-  if (cyclic) return p_c * (0.936 * Stiff_Clay_Ac(z / b) - 0.4182 * A_s);
+  const double A_s = fn_As_Stiff_Clay(z / b);
+  if (cyclic) return p_c * (0.936 * fn_Ac_Stiff_Clay(z / b) - 0.4182 * A_s);
   return p_c * (kHalfRootSix * std::sqrt(A_s) - 0.411 - 0.75 * A_s);
 }
 

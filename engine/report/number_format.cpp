@@ -95,6 +95,18 @@ int Fixed_Direct(char* out, double value, int width, int decimals) {
   return width;
 }
 
+// The exponent of an Ew.d field, four characters: E+dd, or a three-digit
+// exponent with its sign and no letter E. Returns the end of what it wrote.
+char* Write_Exponent(char* p, int exponent) {
+  const int magnitude = std::abs(exponent);
+  if (magnitude <= 99) *p++ = 'E';
+  *p++ = exponent < 0 ? '-' : '+';
+  if (magnitude > 99) *p++ = static_cast<char>('0' + magnitude / 100);
+  *p++ = static_cast<char>('0' + magnitude / 10 % 10);
+  *p++ = static_cast<char>('0' + magnitude % 10);
+  return p;
+}
+
 // Ew.d written in one pass for a field of 1 to 40 columns and 1 to 17
 // significant digits of a finite non-zero value; -1 when the digits need the
 // exact conversion. The exponent takes four characters whether it is E+dd or
@@ -117,13 +129,7 @@ int Exp_Direct(char* out, double value, int width, int decimals) {
   *p++ = '.';
   Write_Decimal_Digits(digits, decimals, p);
   p += decimals;
-  const int exponent = power + 1;
-  const int magnitude = std::abs(exponent);
-  if (magnitude <= 99) *p++ = 'E';
-  *p++ = exponent < 0 ? '-' : '+';
-  if (magnitude > 99) *p++ = static_cast<char>('0' + magnitude / 100);
-  *p++ = static_cast<char>('0' + magnitude / 10 % 10);
-  *p = static_cast<char>('0' + magnitude % 10);
+  Write_Exponent(p, power + 1);
   return width;
 }
 
@@ -204,13 +210,7 @@ int Exp_Chars(char* out, double value, int width, int decimals) {
     }
     exponent = power + 1;
   }
-  // E+dd, or a three-digit exponent with its sign and no letter E.
-  const int magnitude = std::abs(exponent);
-  if (magnitude <= 99) field[n++] = 'E';
-  field[n++] = exponent < 0 ? '-' : '+';
-  if (magnitude > 99) field[n++] = static_cast<char>('0' + magnitude / 100);
-  field[n++] = static_cast<char>('0' + magnitude / 10 % 10);
-  field[n++] = static_cast<char>('0' + magnitude % 10);
+  n = static_cast<int>(Write_Exponent(field + n, exponent) - field);
 
   if (n > width) {
     // The leading zero is optional and is dropped first when the field is
