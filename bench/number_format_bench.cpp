@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "report/number_format.h"
-#include "report/output_file.h"
 #include "report/plot_file.h"
-#include "report/report_writer.h"
+#include "text/number_format.h"
+#include "text/output_file.h"
+#include "text/report_writer.h"
 
 namespace {
 

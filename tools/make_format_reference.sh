@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Regenerates tests/report/fortran_reference.txt: reference strings of the
+# Regenerates tests/text/fortran_reference.txt: reference strings of the
 # Fortran edit descriptors, written by gfortran's run-time library. Review the
 # diff of the data file before committing it.
 set -euo pipefail
@@ -7,5 +7,5 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 gfortran -O0 -o "$work/format_reference" "$here/fortran/format_reference.f90"
-"$work/format_reference" > "$here/../tests/report/fortran_reference.txt"
-echo "wrote tests/report/fortran_reference.txt ($(wc -l < "$here/../tests/report/fortran_reference.txt") cases)"
+"$work/format_reference" > "$here/../tests/text/fortran_reference.txt"
+echo "wrote tests/text/fortran_reference.txt ($(wc -l < "$here/../tests/text/fortran_reference.txt") cases)"

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "analysis/fd_solver.h"
-#include "report/output_file.h"
-#include "report/report_writer.h"
 #include "run/messages.h"
 #include "run/run_state.h"
+#include "text/output_file.h"
+#include "text/report_writer.h"
 
 namespace ravok {
 

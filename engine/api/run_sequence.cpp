@@ -14,15 +14,15 @@
 #include "pycurves/py_framework.h"
 #include "ravok_core.h"
 #include "report/input_echo.h"
-#include "report/number_format.h"
 #include "report/plot_file.h"
-#include "report/report_writer.h"
 #include "report/results.h"
 #include "run/load_case.h"
 #include "run/messages.h"
 #include "run/thin_layers.h"
 #include "run/units.h"
 #include "section/bending_driver.h"
+#include "text/number_format.h"
+#include "text/report_writer.h"
 
 namespace ravok {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "input/input_errors.h"
 #include "model/limits.h"
+#include "run/input_errors.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "input/input_errors.h"
 #include "input/input_reader.h"
 #include "input/input_text.h"
+#include "run/input_errors.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "input/input_errors.h"
 #include "input/input_reader.h"
 #include "input/input_text.h"
+#include "run/input_errors.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 

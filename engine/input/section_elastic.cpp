@@ -3,8 +3,8 @@
 // whose nonlinear bending curves the user gives point by point.
 #include <string>
 
-#include "input/input_errors.h"
 #include "input/section_reading.h"
+#include "run/input_errors.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 

@@ -6,10 +6,10 @@
 #include <numbers>
 #include <string>
 
-#include "input/input_errors.h"
 #include "input/input_reader.h"
 #include "input/input_text.h"
 #include "input/section_reading.h"
+#include "run/input_errors.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "input/input_errors.h"
 #include "input/input_text.h"
 #include "input/section_reading.h"
+#include "run/input_errors.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 #include "section/bar_layout.h"

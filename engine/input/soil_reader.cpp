@@ -14,13 +14,13 @@
 #include <string>
 #include <string_view>
 
-#include "input/input_errors.h"
 #include "input/input_reader.h"
 #include "input/input_text.h"
 #include "model/soil_profile.h"
-#include "report/number_format.h"
+#include "run/input_errors.h"
 #include "run/messages.h"
 #include "run/run_state.h"
+#include "text/number_format.h"
 
 namespace ravok {
 

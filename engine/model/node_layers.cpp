@@ -7,8 +7,8 @@
 #include <string>
 
 #include "model/node_table.h"
-#include "report/number_format.h"
 #include "run/run_state.h"
+#include "text/number_format.h"
 
 namespace ravok {
 

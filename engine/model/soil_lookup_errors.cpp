@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "input/input_errors.h"
 #include "model/soil_lookup_detail.h"
-#include "report/number_format.h"
-#include "report/report_writer.h"
+#include "run/input_errors.h"
 #include "run/messages.h"
 #include "run/run_state.h"
+#include "text/number_format.h"
+#include "text/report_writer.h"
 
 namespace ravok::soil_lookup_detail {
 namespace {

@@ -6,9 +6,9 @@
 
 #include "model/soil_lookup.h"
 #include "model/soil_lookup_detail.h"
-#include "report/number_format.h"
 #include "run/messages.h"
 #include "run/run_state.h"
+#include "text/number_format.h"
 
 namespace ravok {
 

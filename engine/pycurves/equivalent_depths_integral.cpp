@@ -15,9 +15,9 @@
 #include "model/soil_lookup.h"
 #include "pycurves/equivalent_depths.h"
 #include "pycurves/py_model.h"
-#include "report/number_format.h"
 #include "run/messages.h"
 #include "run/run_state.h"
+#include "text/number_format.h"
 
 namespace ravok {
 

@@ -6,9 +6,9 @@
 
 #include "pycurves/equivalent_depths.h"
 #include "pycurves/py_model.h"
-#include "report/report_writer.h"
 #include "run/messages.h"
 #include "run/run_state.h"
+#include "text/report_writer.h"
 
 namespace ravok {
 

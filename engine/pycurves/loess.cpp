@@ -16,9 +16,9 @@
 
 #include "model/soil_lookup.h"
 #include "pycurves/direct_py_curve.h"
-#include "report/number_format.h"
 #include "run/messages.h"
 #include "run/run_state.h"
+#include "text/number_format.h"
 
 namespace ravok {
 

@@ -16,9 +16,9 @@
 
 #include "model/soil_lookup.h"
 #include "pycurves/direct_py_curve.h"
-#include "report/output_file.h"
-#include "report/report_writer.h"
 #include "run/run_state.h"
+#include "text/output_file.h"
+#include "text/report_writer.h"
 
 namespace ravok {
 

@@ -8,11 +8,11 @@
 
 #include "model/node_table.h"
 #include "pycurves/py_model.h"
-#include "report/number_format.h"
 #include "report/plot_file.h"
-#include "report/report_writer.h"
 #include "run/messages.h"
 #include "run/run_state.h"
+#include "text/number_format.h"
+#include "text/report_writer.h"
 
 namespace ravok {
 

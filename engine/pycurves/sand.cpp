@@ -19,9 +19,9 @@
 
 #include "pycurves/py_model.h"
 #include "pycurves/sand_soil.h"
-#include "report/number_format.h"
 #include "run/messages.h"
 #include "run/run_state.h"
+#include "text/number_format.h"
 
 namespace ravok {
 

@@ -9,7 +9,7 @@
 #pragma once
 
 #include "pycurves/py_model.h"
-#include "report/output_file.h"
+#include "text/output_file.h"
 
 namespace ravok {
 

@@ -25,8 +25,8 @@
 #include "model/node_table.h"
 #include "model/soil_lookup.h"
 #include "pycurves/stiff_clay.h"
-#include "report/output_file.h"
 #include "run/run_state.h"
+#include "text/output_file.h"
 
 namespace ravok {
 

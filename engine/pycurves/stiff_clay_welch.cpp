@@ -18,8 +18,8 @@
 #include <string>
 
 #include "pycurves/stiff_clay.h"
-#include "report/output_file.h"
 #include "run/run_state.h"
+#include "text/output_file.h"
 
 namespace ravok {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "report/input_echo_detail.h"
-#include "report/report_writer.h"
 #include "run/run_state.h"
+#include "text/report_writer.h"
 
 namespace ravok {
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "report/input_echo_detail.h"
-#include "report/number_format.h"
-#include "report/report_writer.h"
 #include "run/messages.h"
 #include "run/run_state.h"
+#include "text/number_format.h"
+#include "text/report_writer.h"
 
 namespace ravok {
 

@@ -5,9 +5,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "report/number_format.h"
 #include "report/plot_file.h"
 #include "run/run_state.h"
+#include "text/number_format.h"
 
 namespace ravok {
 

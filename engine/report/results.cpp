@@ -5,12 +5,12 @@
 
 #include "analysis/fd_solver.h"
 #include "model/pile_section.h"
-#include "report/number_format.h"
 #include "report/plot_file.h"
-#include "report/report_writer.h"
 #include "report/results_verification.h"
 #include "run/messages.h"
 #include "run/run_state.h"
+#include "text/number_format.h"
+#include "text/report_writer.h"
 
 namespace ravok {
 

@@ -6,12 +6,12 @@
 #include <numbers>
 #include <string>
 
-#include "report/number_format.h"
 #include "report/plot_file.h"
-#include "report/report_writer.h"
 #include "report/results.h"
 #include "run/messages.h"
 #include "run/run_state.h"
+#include "text/number_format.h"
+#include "text/report_writer.h"
 
 namespace ravok {
 

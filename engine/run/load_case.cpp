@@ -12,13 +12,13 @@
 #include "model/node_table.h"
 #include "model/soil_profile.h"
 #include "pycurves/py_framework.h"
-#include "report/number_format.h"
 #include "report/plot_file.h"
-#include "report/report_writer.h"
 #include "report/results.h"
 #include "run/convergence_report.h"
 #include "run/messages.h"
 #include "run/run_state.h"
+#include "text/number_format.h"
+#include "text/report_writer.h"
 
 namespace ravok {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "report/report_writer.h"
+#include "text/report_writer.h"
 
 namespace ravok {
 

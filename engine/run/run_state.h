@@ -13,7 +13,6 @@
 #include "model/node_table.h"
 #include "model/soil_lookup.h"
 #include "pycurves/py_framework.h"
-#include "report/output_file.h"
 #include "report/results.h"
 #include "run/load_case.h"
 #include "run/run_environment.h"
@@ -21,6 +20,7 @@
 #include "section/mei_table.h"
 #include "section/moment_curvature.h"
 #include "section/section_work.h"
+#include "text/output_file.h"
 
 namespace ravok {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "report/report_writer.h"
 #include "run/messages.h"
 #include "run/run_state.h"
+#include "text/report_writer.h"
 
 namespace ravok {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "report/plot_file.h"
-#include "report/report_writer.h"
 #include "run/run_state.h"
+#include "text/report_writer.h"
 
 namespace ravok {
 

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "report/number_format.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 #include "section/moment_curvature_curve.h"
@@ -20,6 +19,7 @@
 #include "section/section_materials.h"
 #include "section/section_setup.h"
 #include "section/section_slices.h"
+#include "text/number_format.h"
 
 namespace ravok {
 

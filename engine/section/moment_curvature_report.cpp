@@ -3,13 +3,13 @@
 #include <array>
 #include <string>
 
-#include "report/number_format.h"
-#include "report/output_file.h"
-#include "report/report_writer.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 #include "section/elastic_sections.h"
 #include "section/section_work.h"
+#include "text/number_format.h"
+#include "text/output_file.h"
+#include "text/report_writer.h"
 
 namespace ravok {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "report/number_format.h"
-#include "report/output_file.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 #include "section/moment_curvature_curve.h"
+#include "text/number_format.h"
+#include "text/output_file.h"
 
 namespace ravok {
 

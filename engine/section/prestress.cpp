@@ -7,12 +7,12 @@
 // with Ac the net concrete area and As the steel area of the slice tables.
 #include <string>
 
-#include "report/number_format.h"
-#include "report/output_file.h"
-#include "report/report_writer.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 #include "section/moment_curvature.h"
+#include "text/number_format.h"
+#include "text/output_file.h"
+#include "text/report_writer.h"
 
 namespace ravok {
 

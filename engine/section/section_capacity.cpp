@@ -1,8 +1,8 @@
 #include "section/section_capacity.h"
 
-#include "report/report_writer.h"
 #include "run/run_state.h"
 #include "section/section_materials.h"
+#include "text/report_writer.h"
 
 namespace ravok {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "report/report_writer.h"
 #include "run/run_state.h"
 #include "section/section_report.h"
 #include "section/section_report_lines.h"
+#include "text/report_writer.h"
 
 namespace ravok {
 

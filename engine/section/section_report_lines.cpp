@@ -1,6 +1,6 @@
 #include "section/section_report_lines.h"
 
-#include "report/report_writer.h"
+#include "text/report_writer.h"
 
 namespace ravok {
 

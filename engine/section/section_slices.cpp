@@ -12,12 +12,12 @@
 #include <numbers>
 #include <string>
 
-#include "report/number_format.h"
-#include "report/output_file.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 #include "section/section_geometry.h"
 #include "section/section_materials.h"
+#include "text/number_format.h"
+#include "text/output_file.h"
 
 namespace ravok {
 

@@ -7,9 +7,9 @@
 #include <array>
 #include <string>
 
-#include "report/output_file.h"
 #include "run/run_state.h"
 #include "section/elastic_sections.h"
+#include "text/output_file.h"
 
 namespace ravok {
 

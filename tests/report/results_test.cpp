@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "report/output_file.h"
 #include "report/results_verification.h"
 #include "support/test_support.h"
+#include "text/output_file.h"
 
 namespace ravok::test {
 namespace {

@@ -10,12 +10,12 @@
 #include <numbers>
 #include <string>
 
-#include "report/output_file.h"
 #include "run/units.h"
 #include "section/section_capacity.h"
 #include "section/section_report.h"
 #include "section/section_setup.h"
 #include "support/test_support.h"
+#include "text/output_file.h"
 
 namespace ravok::test {
 namespace {

@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "report/output_file.h"
 #include "run/units.h"
 #include "section/moment_curvature_report.h"
 #include "section/section_setup.h"
 #include "support/test_support.h"
+#include "text/output_file.h"
 
 namespace ravok::test {
 namespace {

@@ -8,10 +8,10 @@
 #include <numbers>
 #include <string>
 
-#include "report/output_file.h"
 #include "section/section_setup.h"
 #include "section/section_slices.h"
 #include "support/test_support.h"
+#include "text/output_file.h"
 
 namespace ravok::test {
 namespace {

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <string>
 
-#include "report/output_file.h"
 #include "run/units.h"
 #include "section/moment_curvature.h"
 #include "section/section_setup.h"
 #include "section/section_slices.h"
 #include "support/test_support.h"
+#include "text/output_file.h"
 
 namespace ravok::test {
 namespace {

@@ -20,12 +20,12 @@
 #include <numbers>
 #include <string>
 
-#include "report/output_file.h"
 #include "run/run_state.h"
 #include "section/bar_layout.h"
 #include "section/section_geometry.h"
 #include "section/section_setup.h"
 #include "support/test_support.h"
+#include "text/output_file.h"
 
 namespace ravok::test {
 namespace {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "report/number_format.h"
+#include "text/number_format.h"
 
 namespace ravok {
 

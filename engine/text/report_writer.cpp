@@ -1,9 +1,9 @@
-#include "report/report_writer.h"
+#include "text/report_writer.h"
 
 #include <algorithm>
 #include <string>
 
-#include "report/number_format.h"
+#include "text/number_format.h"
 
 namespace ravok {
 

@@ -1,6 +1,6 @@
-#include "report/number_format.h"
+#include "text/number_format.h"
 
-#include "report/decimal_digits.h"
+#include "text/decimal_digits.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "input/input_errors.h"
+#include "run/input_errors.h"
 
 #include <string>
 
-#include "report/number_format.h"
 #include "run/messages.h"
 #include "run/run_state.h"
+#include "text/number_format.h"
 
 namespace ravok {
 

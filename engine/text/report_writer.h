@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "report/output_file.h"
+#include "text/output_file.h"
 
 namespace ravok {
 

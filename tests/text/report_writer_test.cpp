@@ -6,9 +6,9 @@
 #include <string>
 
 #include "report/plot_file.h"
-#include "report/report_writer.h"
 #include "run/units.h"
 #include "support/test_support.h"
+#include "text/report_writer.h"
 
 namespace ravok::test {
 namespace {

@@ -1,6 +1,6 @@
 // The fast digit paths against the C library's exact conversion: whenever a
 // fast path answers, its digits must be exactly those of "%.*f" / "%.*e".
-#include "report/decimal_digits.h"
+#include "text/decimal_digits.h"
 
 #include <gtest/gtest.h>
 

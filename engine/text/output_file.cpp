@@ -1,8 +1,8 @@
-#include "report/output_file.h"
+#include "text/output_file.h"
 
 #include <algorithm>
 
-#include "report/number_format.h"
+#include "text/number_format.h"
 
 namespace ravok {
 
