@@ -1,9 +1,9 @@
 #include "input/input_text.h"
 
 #include <cctype>
-#include <cerrno>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <system_error>
 
 #include "model/limits.h"
 #include "run/input_errors.h"
@@ -99,47 +99,76 @@ void Split_Line(const std::string& line, std::size_t line_index, std::vector<Tok
 
 // Fortran-style real: optional sign, digits with an optional point, an
 // optional exponent introduced by E or D (either case). No NaN or infinity.
+// The digits are converted without regard to the process's locale, so that
+// a host that sets a decimal-comma locale reads the same numbers. A value
+// too small for a double reads as zero of its sign; one too large is refused.
 bool Parse_Real(const std::string& text, double& value) {
   std::string normal = text;
   std::size_t i = 0;
   const std::size_t n = normal.size();
+  const bool negative = i < n && normal[i] == '-';
   if (i < n && (normal[i] == '+' || normal[i] == '-')) ++i;
+  const std::size_t mantissa_start = i;
   std::size_t digits = 0;
-  while (i < n && std::isdigit(static_cast<unsigned char>(normal[i]))) ++i, ++digits;
+  // Decimal order of the first significant digit, counted from the point.
+  long long order = 0;
+  bool significant = false;
+  while (i < n && std::isdigit(static_cast<unsigned char>(normal[i]))) {
+    significant = significant || normal[i] != '0';
+    if (significant) ++order;
+    ++i, ++digits;
+  }
   if (i < n && normal[i] == '.') {
     ++i;
-    while (i < n && std::isdigit(static_cast<unsigned char>(normal[i]))) ++i, ++digits;
+    while (i < n && std::isdigit(static_cast<unsigned char>(normal[i]))) {
+      if (!significant && normal[i] != '0') significant = true;
+      if (!significant) --order;
+      ++i, ++digits;
+    }
   }
   if (digits == 0) return false;
+  long long exponent = 0;
   if (i < n) {
     const char e = normal[i];
     if (e != 'E' && e != 'e' && e != 'D' && e != 'd') return false;
-    normal[i] = 'E';
+    normal[i] = 'e';
     ++i;
+    const bool exponent_negative = i < n && normal[i] == '-';
     if (i < n && (normal[i] == '+' || normal[i] == '-')) ++i;
     std::size_t exponent_digits = 0;
-    while (i < n && std::isdigit(static_cast<unsigned char>(normal[i]))) ++i, ++exponent_digits;
+    while (i < n && std::isdigit(static_cast<unsigned char>(normal[i]))) {
+      if (exponent < 100000) exponent = 10 * exponent + (normal[i] - '0');
+      ++i, ++exponent_digits;
+    }
     if (exponent_digits == 0 || i != n) return false;
+    if (exponent_negative) exponent = -exponent;
   }
-  errno = 0;
-  char* end = nullptr;
-  value = std::strtod(normal.c_str(), &end);
-  if (end != normal.c_str() + normal.size()) return false;
-  return std::isfinite(value);
+  const char* first = normal.data() + mantissa_start;
+  const char* last = normal.data() + n;
+  double magnitude = 0.0;
+  const auto [end, error] = std::from_chars(first, last, magnitude);
+  if (error == std::errc::result_out_of_range && order + exponent < 0) {
+    magnitude = 0.0;  // below the smallest double
+  } else if (error != std::errc() || end != last || !std::isfinite(magnitude)) {
+    return false;
+  }
+  value = negative ? -magnitude : magnitude;
+  return true;
 }
 
 bool Parse_Int(const std::string& text, int& value) {
   std::size_t i = 0;
   const std::size_t n = text.size();
+  const bool negative = i < n && text[i] == '-';
   if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
   if (i == n) return false;
   for (std::size_t k = i; k < n; ++k) {
     if (!std::isdigit(static_cast<unsigned char>(text[k]))) return false;
   }
-  errno = 0;
-  const long long wide = std::strtoll(text.c_str(), nullptr, 10);
-  if (errno == ERANGE || wide < -2147483647LL || wide > 2147483647LL) return false;
-  value = static_cast<int>(wide);
+  long long wide = 0;
+  const auto [end, error] = std::from_chars(text.data() + i, text.data() + n, wide);
+  if (error != std::errc() || end != text.data() + n || wide > 2147483647LL) return false;
+  value = static_cast<int>(negative ? -wide : wide);
   return true;
 }
 

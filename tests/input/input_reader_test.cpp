@@ -1,6 +1,8 @@
 // The keyword dispatcher and the free-format statement reader.
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cmath>
 #include <string>
 
 #include "input/input_text.h"
@@ -125,6 +127,52 @@ TEST_F(StatementTest, EndOfFileInsideAStatementIsError32) {
   double a = 0, b = 0, c = 0;
   EXPECT_FALSE(Read_Statement(*result.state, "three values", {Real(a), Real(b), Real(c)}));
   EXPECT_EQ(result.state->i_Error_Code, 132);
+}
+
+// A host that sets a decimal-comma locale for its own output must not change
+// how the input's numbers are read. The set-up installs de_DE.UTF-8.
+TEST(InputReader, NumbersReadTheSameUnderADecimalCommaLocale) {
+  const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+  ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr)
+      << "the de_DE.UTF-8 locale is missing (tools/setup.sh generates it)";
+  ASSERT_EQ(std::localeconv()->decimal_point[0], ',');
+  const ReadResult result = Read_Input(Input_With("LOADING\n1\n1 1 2.5E+01 0.125 -1.5D2 1\n"));
+  std::setlocale(LC_NUMERIC, previous.c_str());
+  ASSERT_EQ(result.status(), 0) << result.report;
+  EXPECT_EQ(result.state->model.options.MaxDeflectionLimit, 100.0);
+  EXPECT_EQ(result.state->model.options.ConvergenceTolerance, 1.0e-5);
+  const LoadCase& load_case = result.state->model.loading.load_cases[0];
+  EXPECT_EQ(load_case.value1, 25.0);
+  EXPECT_EQ(load_case.value2, 0.125);
+  EXPECT_EQ(load_case.axial_thrust, -150.0);
+}
+
+// Fortran-style reals: D or E exponents, a plus sign, values below the
+// smallest double read as zero of their sign, values beyond the largest and
+// forms that are not numbers refused with Input Data Error 33.
+TEST(InputReader, RealValueForms) {
+  struct Case {
+    const char* text;
+    double value;  // read value; NaN: refused
+  };
+  const double refused = std::nan("");
+  const Case cases[] = {{"2.54D-07", 2.54e-7}, {"+1.5", 1.5},       {"-.5e+1", -5.0},
+                        {"7.", 7.0},           {"1e-400", 0.0},     {"-1E-400", -0.0},
+                        {"0.001d-330", 0.0},   {"1e309", refused},  {"1.5.2", refused},
+                        {"nan", refused},      {"inf", refused},    {"1e", refused},
+                        {"0x10", refused},     {"12e+3x", refused}, {"1E308", 1e308}};
+  for (const Case& c : cases) {
+    const ReadResult result =
+        Read_Input(Input_With("LOADING\n1\n1 1 " + std::string(c.text) + " 0 0 1\n"));
+    if (std::isnan(c.value)) {
+      EXPECT_EQ(result.status(), 133) << c.text;
+      continue;
+    }
+    ASSERT_EQ(result.status(), 0) << c.text << result.report;
+    const double read = result.state->model.loading.load_cases[0].value1;
+    EXPECT_EQ(read, c.value) << c.text;
+    EXPECT_EQ(std::signbit(read), std::signbit(c.value)) << c.text;
+  }
 }
 
 }  // namespace
