@@ -187,7 +187,8 @@ void Record_Bending_End(RunState& state) {
   state.bending_end_recorded = true;
 }
 
-// Steps 3 to 19 of the run; returns as soon as the run has failed.
+// The run from the file checks to the last optional analysis; returns as
+// soon as the run has failed.
 void Run_Steps(RunState& state) {
   if (!Check_Names_Not_Blank(state) || !Check_Names_Distinct(state)) return;
   std::string contents;
