@@ -54,6 +54,19 @@ void Check_Input_Consistency(RunState& state) {
            "Solution: Increase the depth of the soil profile or shorten the pile length."});
       return;
     }
+    // A pile whose tip is at or above the ground surface has no soil along
+    // it: every node would have a zero soil modulus.
+    if (ground >= pile_tip - kSameDepthTolerance) {
+      Stop_With_Echo_Error(
+          state, 22,
+          {"Problem:  The ground surface, at the top of the first soil layer, is located at " +
+               Exp_Text(state, ground),
+           "          below the top of the pile, at or below the tip of the pile at " +
+               Exp_Text(state, pile_tip) + ".",
+           "Solution: Correct the depths of the soil layers or the length of the pile so that",
+           "          the pile is embedded in the soil."});
+      return;
+    }
     const double first = soil.point[0].depth;
     if (first > ground + kSameDepthTolerance) {
       Stop_With_Echo_Error(

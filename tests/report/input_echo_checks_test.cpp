@@ -31,6 +31,10 @@ TEST(InputEchoChecks, EachInputErrorWritesItsBlockAndStopsBeforeAnalysis) {
        "Problem: The depth at the bottom of the lowermost soil layer is 0.5000E+02\n"
        "         This depth is higher than the tip of the pile at 0.6000E+02.\n"
        "Solution: Increase the depth of the soil profile or shorten the pile length.\n"},
+      {"ground surface below the tip", Pile("", "", "", Soft_Clay("60.0", "70.0")), 122,
+       "Problem:  The ground surface, at the top of the first soil layer, is located at "
+       "0.6000E+02\n"
+       "          below the top of the pile, at or below the tip of the pile at 0.6000E+02.\n"},
       {"multipliers start above the ground",
        Pile("UsePYModifiers YES\n", "GROUPEFF\n2\n1 2.0 0.8 1.0\n2 10.0 0.6 1.5\n", "",
             Soft_Clay("5.0", "70.0")),
