@@ -17,6 +17,7 @@
 #include "input/input_reader.h"
 #include "input/input_text.h"
 #include "model/soil_profile.h"
+#include "pycurves/soil_types.h"
 #include "run/input_errors.h"
 #include "run/messages.h"
 #include "run/run_state.h"
@@ -25,28 +26,6 @@
 namespace ravok {
 
 namespace {
-
-// What each model reads from one property line, named for the error blocks.
-constexpr std::array<std::string_view, kLastSoilModel + 1> kPropertyFields = {
-    "",
-    "SoftClay: unit weight, c, eps50",
-    "SoftClyJ: unit weight, c, eps50, J",
-    "StfClyBW: unit weight, c, eps50, k",
-    "StfClyAW: unit weight, c, eps50",
-    "StfClyAK: unit weight, c, eps50, k",
-    "Sand: unit weight, friction angle, k",
-    "API Sand: unit weight, friction angle, k",
-    "Liq Sand: unit weight",
-    "HyLiqSnd: unit weight, (N1)60-cs, residual strength, eps50",
-    "WeakRock: unit weight, qu, initial modulus, RQD, k_rm",
-    "Vuggy LS: unit weight, qu",
-    "Piedmont: unit weight, test type, N60, qc, E_D, E_M",
-    "MassRock: unit weight, qu, rock type, Poisson's ratio, GSI, E_i, E_rm",
-    "KS Loess: unit weight, qc",
-    "Cem Silt: unit weight, c, friction angle, eps50, k",
-    "Elast SG: unit weight, elastic subgrade modulus",
-    "User p-y: unit weight, number of points of the curve",
-};
 
 std::string Layer_Text(int layer) { return "soil layer " + std::to_string(layer + 1); }
 
@@ -147,7 +126,7 @@ bool Read_Property_Line(RunState& state, int layer, bool at_top) {
   SoilPoint& pt = soil.point[at_top ? Top_Point(layer) : Bottom_Point(layer)];
   double& k = at_top ? soil.k_top[layer] : soil.k_bottom[layer];
   const std::string what = End_Text(at_top) + " property line of " + Layer_Text(layer) + ", " +
-                           std::string(kPropertyFields[type]) + " (SOIL LAYERS)";
+                           std::string(Soil_Type(type)->property_fields) + " (SOIL LAYERS)";
   switch (type) {
     case kSoftClay:
     case kStiffClayNoWater:

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "model/soil_lookup_detail.h"
+#include "pycurves/soil_types.h"
 #include "run/input_errors.h"
 #include "run/messages.h"
 #include "run/run_state.h"
@@ -69,9 +70,9 @@ void Put_Free_Flag(OutputFile& file, std::string_view label, bool value) {
   Put_Line(file, std::string(label) + (value ? "T" : "F"));
 }
 
-std::string Type_Name(const RunState& state, int code) {
-  if (code < 1 || code > kSoilTypeCodes) return "";
-  return state.soil_type_codes[static_cast<std::size_t>(code - 1)];
+std::string Type_Name(int code) {
+  const SoilType* type = Soil_Type(code);
+  return type != nullptr ? std::string(type->name) : "";
 }
 
 int Layer_Type(const RunState& state, int layer) {
@@ -231,9 +232,9 @@ void Stop_With_No_Interface_Rule(RunState& state, StrengthLookup lookup, double 
                         : "Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4 = user input "
                           "p-y curve)");
   Put_Line(report, "Soil type above        = " + Format_Int(class_above, 0) + " = " +
-                       Type_Name(state, type_above));
+                       Type_Name(type_above));
   Put_Line(report, "Soil type below        = " + Format_Int(class_below, 0) + " = " +
-                       Type_Name(state, type_below));
+                       Type_Name(type_below));
   Put_Free_Int(report, "cohesionless           = ", 2);
   Put_Free_Int(report, "cohesive               = ", 1);
   Put_Line(report, "JBOT index             = " + Format_Int(JBOT, 0) +

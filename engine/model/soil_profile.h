@@ -17,8 +17,8 @@ namespace ravok {
 
 struct RunState;
 
-// p-y model codes of a soil layer (the type index of the layer line). The
-// ten-character names of the codes are RunState::soil_type_codes[code - 1].
+// p-y model codes of a soil layer (the type index of the layer line). Their
+// names, property lines and models are the rows of pycurves/soil_types.cpp.
 inline constexpr int kSoftClay = 1;             // "SoftClay", Matlock soft clay
 inline constexpr int kSoftClayWithJ = 2;        // "SoftClyJ", soft clay with input J
 inline constexpr int kStiffClayFreeWater = 3;   // "StfClyBW"

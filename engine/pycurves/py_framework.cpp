@@ -54,7 +54,7 @@ void Mark_Layers_Below_Rock(RunState& state) {
     int first = 0;
     int last = 0;
     if (!Layer_Holds_Nodes(state.nodes, layer, first, last)) continue;
-    const PYModelEntry* entry = PY_Model_Of_Layer(state, layer);
+    const SoilType* entry = PY_Model_Of_Layer(state, layer);
     if (entry != nullptr) Update_Layer_Marker(state, layer, entry->group);
   }
   state.py.pass_counter = 0;
@@ -106,7 +106,7 @@ void Print_Layer_Curves(RunState& state, int directions) {
     int first = 0;
     int last = 0;
     if (!Layer_Holds_Nodes(nodes, layer, first, last)) continue;
-    const PYModelEntry* entry = PY_Model_Of_Layer(state, layer);
+    const SoilType* entry = PY_Model_Of_Layer(state, layer);
     const bool pair = directions == 2 && entry != nullptr && entry->two_directions;
     curves += (last - first + 1) * (pair ? 2 : 1);
   }
@@ -118,7 +118,7 @@ void Print_Layer_Curves(RunState& state, int directions) {
   for (int layer = 1; layer <= layers; ++layer) {
     PYCall call;
     if (!Layer_Holds_Nodes(nodes, layer, call.first, call.last)) continue;
-    const PYModelEntry* entry = PY_Model_Of_Layer(state, layer);
+    const SoilType* entry = PY_Model_Of_Layer(state, layer);
     if (entry == nullptr) {
       for (int k = call.first; k <= call.last; ++k) Plot_Depth_Without_Model(state, k);
       continue;
@@ -155,7 +155,7 @@ void Set_Up_PY_For_Load_Case(RunState& state) {
     int first = 0;
     int last = 0;
     if (!Layer_Holds_Nodes(state.nodes, layer, first, last)) continue;
-    const PYModelEntry* entry = PY_Model_Of_Layer(state, layer);
+    const SoilType* entry = PY_Model_Of_Layer(state, layer);
     if (entry != nullptr && entry->routine == nullptr) {
       Stop_With_Unavailable(state, entry->computation);
       return;
@@ -165,7 +165,7 @@ void Set_Up_PY_For_Load_Case(RunState& state) {
   for (int layer = 1; layer <= layers; ++layer) {
     PYCall call;
     if (!Layer_Holds_Nodes(state.nodes, layer, call.first, call.last)) continue;
-    const PYModelEntry* entry = PY_Model_Of_Layer(state, layer);
+    const SoilType* entry = PY_Model_Of_Layer(state, layer);
     if (entry == nullptr || !entry->initial_pass) continue;
     call.layer = layer;
     entry->routine(state, call);
@@ -176,7 +176,7 @@ void Set_Up_PY_For_Load_Case(RunState& state) {
 void Update_Layer_Soil_Moduli(RunState& state, int layer) {
   PYCall call;
   if (!Layer_Holds_Nodes(state.nodes, layer, call.first, call.last)) return;
-  const PYModelEntry* entry = PY_Model_Of_Layer(state, layer);
+  const SoilType* entry = PY_Model_Of_Layer(state, layer);
   if (entry == nullptr) return;
   if (entry->routine == nullptr) {
     Stop_With_Unavailable(state, entry->computation);
@@ -197,7 +197,7 @@ void Compute_Soil_Moduli(RunState& state) {
     if (!Layer_Holds_Nodes(state.nodes, layer, first, last)) continue;
     Update_Layer_Soil_Moduli(state, layer);
     RAVOK_RETURN_IF_FAILED(state);
-    const PYModelEntry* entry = PY_Model_Of_Layer(state, layer);
+    const SoilType* entry = PY_Model_Of_Layer(state, layer);
     if (entry != nullptr) Update_Layer_Marker(state, layer, entry->group);
   }
   // A model may leave an undefined quotient p / y at a node it cannot

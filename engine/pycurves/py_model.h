@@ -4,13 +4,15 @@
 // modulus store, and the report and plot writers of printed curves.
 //
 // Adding a model: define its routine (declared below) in the model's own
-// file and put the routine's name in its row of the registry
-// (py_registry.cpp).
+// file and put the routine's name in its row of the soil-type table
+// (pycurves/soil_types.cpp).
 #pragma once
 
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "pycurves/soil_types.h"
 
 namespace ravok {
 
@@ -29,33 +31,7 @@ struct PYCall {
   int below_rock = 0;          // rock-like layers above (0: layering correction applies)
 };
 
-using PYModelRoutine = void (*)(RunState& state, const PYCall& call);
-
-// How a layer's pass updates its marker and the rock-layer count.
-enum class PYGroup {
-  kSoil,          // marker -1 when the count is above 0
-  kRockLike,      // the same, then the count grows by 1
-  kWeakRockRule,  // the count grows by 1, marker -1
-  kNone,          // neither ("User p-y")
-};
-
-struct PYModelEntry {
-  std::string_view name;         // type name without trailing blanks
-  std::string_view computation;  // what Runtime Error 98 names when absent
-  PYModelRoutine routine;        // nullptr: not provided by this build
-  PYGroup group;
-  bool two_directions;  // printed once per direction on sloping ground
-  bool initial_pass;    // also run once at the load-case set-up
-};
-
-// The registry entry of a type name (trailing blanks ignored), or nullptr.
-const PYModelEntry* Find_PY_Model(std::string_view type_name);
-
-// The registry entry of layer `layer` (1-based) from its type code, or
-// nullptr for a code without a model.
-const PYModelEntry* PY_Model_Of_Layer(const RunState& state, int layer);
-
-// Model routines, one per type code.
+// Model routines, one per type code that has a model in this build.
 void PY_Soft_Clay_Matlock(RunState& state, const PYCall& call);
 void PY_Soft_Clay_API_J(RunState& state, const PYCall& call);
 void PY_Stiff_Clay_Free_Water(RunState& state, const PYCall& call);
@@ -63,14 +39,8 @@ void PY_Stiff_Clay_No_Free_Water(RunState& state, const PYCall& call);
 void PY_Stiff_Clay_No_Free_Water_k(RunState& state, const PYCall& call);
 void PY_Sand_Reese(RunState& state, const PYCall& call);
 void PY_Sand_API(RunState& state, const PYCall& call);
-void PY_Liquefied_Sand(RunState& state, const PYCall& call);
-void PY_Hybrid_Liquefied_Sand(RunState& state, const PYCall& call);
-void PY_Weak_Rock(RunState& state, const PYCall& call);
-void PY_Vuggy_Limestone(RunState& state, const PYCall& call);
 void PY_Piedmont(RunState& state, const PYCall& call);
-void PY_Massive_Rock(RunState& state, const PYCall& call);
 void PY_Loess(RunState& state, const PYCall& call);
-void PY_Cemented_Silt(RunState& state, const PYCall& call);
 void PY_Elastic_Subgrade(RunState& state, const PYCall& call);
 void PY_User_Curves(RunState& state, const PYCall& call);
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "pycurves/soil_types.h"
 #include "report/input_echo_detail.h"
 #include "run/messages.h"
 #include "run/run_state.h"
@@ -18,30 +19,6 @@ namespace {
 constexpr double kLiquefiedDepthLimitMeters = 6.0;
 constexpr double kLiquefiedDepthLimitFeet = 6.0 / 0.3048;
 constexpr int kWarningDeepLiquefiedSand = 354;
-
-const char* Layer_Description(int code) {
-  static constexpr std::array<const char*, kLastSoilModel> kDescriptions = {
-      "soft clay, p-y criteria by Matlock, 1970",
-      "soft clay with user-defined J, p-y criteria by Matlock, 1970",
-      "stiff clay with water-induced erosion",
-      "stiff clay without free water",
-      "stiff clay with user-defined k-value",
-      "sand, p-y criteria by Reese et al., 1974",
-      "sand, p-y criteria by API RP-2A, 1987",
-      "liquefiable sand, by Rollins et al., 2004",
-      "hybrid liquefied sand, by Franke & Rollins, 2013",
-      "weak rock, p-y criteria by Reese, 1997",
-      "strong rock (vuggy limestone)",
-      "Piedmont residual soil",
-      "massive rock, p-y criteria by Liang et al., 2009",
-      "loess silt",
-      "cemented silt with cohesion and friction",
-      "modelled using an elastic subgrade modulus",
-      "modelled using user-specified p-y curves",
-  };
-  if (code < kFirstSoilModel || code > kLastSoilModel) return "of a type without a p-y model";
-  return kDescriptions[static_cast<std::size_t>(code - 1)];
-}
 
 // Hoek-Brown rock names and material constants mi of rock type codes 1 to 42
 // (Hoek and Brown's table of mi values, grouped by origin).
@@ -344,7 +321,8 @@ void Echo_Soil_Layers(RunState& state) {
     const SoilPoint& top = soil.point[static_cast<std::size_t>(Top_Point(layer))];
     const SoilPoint& bottom = soil.point[static_cast<std::size_t>(Bottom_Point(layer))];
     Put_Blank_Lines(report, 1);
-    Put_Line(report, "Layer " + std::to_string(layer + 1) + " is " + Layer_Description(code));
+    Put_Line(report, "Layer " + std::to_string(layer + 1) + " is " +
+                         std::string(Soil_Type(code)->description));
     Put_Blank_Lines(report, 1);
     Write_Labelled_Number(report, "   Distance from top of pile to top of layer", soil.XLayerTop[l],
                           labels.depth);

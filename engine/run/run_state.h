@@ -44,8 +44,6 @@ struct WarningTally {
   int single_number = 0;     // that number, when there is exactly one
 };
 
-inline constexpr int kSoilTypeCodes = 20;
-
 struct RunState {
   RunEnvironment environment;
   std::string version_string;
@@ -65,11 +63,6 @@ struct RunState {
   bool b_Premature_End_Written = false;  // the "ended prematurely" line is in the report
   WarningTally warnings;
   UnitLabels labels;
-  // Type name of each soil type code (1-based code k at entry k - 1).
-  std::array<std::string, kSoilTypeCodes> soil_type_codes = {
-      "SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK",  "Sand",     "API Sand",
-      "Liq Sand", "HyLiqSnd", "WeakRock", "Vuggy LS", "Piedmont",  "MassRock", "KS Loess",
-      "Cem Silt", "Elast SG", "User p-y", "Frz Soil", "Undefined", "Undefined"};
 
   InputText input;  // the input data file, line by line
   InputModel model;

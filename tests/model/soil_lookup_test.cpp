@@ -30,10 +30,6 @@ class SoilLookupTest : public ::testing::Test {
     Open_Output(state_->messages, dir_.File("messages.txt"), false);
     state_->model.options.IUNITS = 1;
     state_->labels = Unit_Labels_For(1);
-    state_->soil_type_codes = {"SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW",  "StfClyAK",
-                               "Sand",     "API Sand", "Liq Sand", "HyLiqSnd",  "WeakRock",
-                               "Vuggy LS", "Piedmont", "MassRock", "KS Loess",  "Cem Silt",
-                               "Elast SG", "User p-y", "Frz Soil", "Undefined", "Undefined"};
     Set_Tip(1000.0, 1000.0);  // tip well below every test depth
     state_->nodes.h = 10.0;
   }

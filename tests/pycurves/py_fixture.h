@@ -77,11 +77,6 @@ class PYRun {
     Open_Output(state.report, dir_.File("report.txt"), false);
     Open_Output(state.plot, dir_.File("plot.txt"), false);
     Open_Output(state.messages, dir_.File("messages.txt"), false);
-    // The type names as a run sets them up, ten characters each.
-    state.soil_type_codes = {"SoftClay  ", "SoftClyJ  ", "StfClyBW  ", "StfClyAW  ", "StfClyAK  ",
-                             "Sand      ", "API Sand  ", "Liq Sand  ", "HyLiqSnd  ", "WeakRock  ",
-                             "Vuggy LS  ", "Piedmont  ", "MassRock  ", "KS Loess  ", "Cem Silt  ",
-                             "Elast SG  ", "User p-y  ", "Frz Soil  ", "Undefined ", "Undefined "};
     if (read_status_ != 0) return;
     Set_Unit_Labels(state);
     Convert_To_Internal_Units(state);

@@ -60,18 +60,30 @@ TEST(PYMultiplierTest, InterpolatedWithDepthAndStepsTakeTheDeeperRow) {
   EXPECT_EQ(fn_y_Multiplier_at_Depth_X(*state, 10.0), 1.0);
 }
 
-TEST(PYRegistryTest, EveryTypeNameHasAnEntry) {
-  for (const char* name : {"SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK", "Sand    ",
-                           "API Sand", "Liq Sand", "HyLiqSnd", "WeakRock", "Vuggy LS", "Piedmont",
-                           "MassRock", "KS Loess", "Cem Silt", "Elast SG", "User p-y"}) {
-    const PYModelEntry* entry = Find_PY_Model(name);
-    ASSERT_NE(entry, nullptr) << name;
-    EXPECT_EQ(entry->name,
-              std::string(name).substr(0, std::string(name).find_last_not_of(' ') + 1));
+// Every type code has its row, in code order; the codes without a model
+// have none, and the models this build provides are all reachable.
+TEST(PYRegistryTest, EveryTypeCodeHasItsRow) {
+  constexpr const char* kNames[] = {"SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW",  "StfClyAK",
+                                    "Sand",     "API Sand", "Liq Sand", "HyLiqSnd",  "WeakRock",
+                                    "Vuggy LS", "Piedmont", "MassRock", "KS Loess",  "Cem Silt",
+                                    "Elast SG", "User p-y", "Frz Soil", "Undefined", "Undefined"};
+  for (int code = 1; code <= kSoilTypeCodes; ++code) {
+    const SoilType* type = Soil_Type(code);
+    ASSERT_NE(type, nullptr) << code;
+    EXPECT_EQ(type->name, kNames[code - 1]) << code;
+    EXPECT_EQ(type->computation.empty(), code > kLastSoilModel) << code;
+    EXPECT_EQ(type->property_fields.empty(), code > kLastSoilModel) << code;
+    if (code <= kLastSoilModel) {
+      EXPECT_EQ(type->property_fields.substr(0, type->name.size()), type->name) << code;
+    }
   }
-  EXPECT_EQ(Find_PY_Model("Frz Soil"), nullptr);
-  EXPECT_NE(Find_PY_Model("SoftClay")->routine, nullptr);
-  EXPECT_NE(Find_PY_Model("SoftClyJ")->routine, nullptr);
+  EXPECT_EQ(Soil_Type(0), nullptr);
+  EXPECT_EQ(Soil_Type(kSoilTypeCodes + 1), nullptr);
+  for (int code :
+       {kSoftClay, kSoftClayWithJ, kStiffClayFreeWater, kStiffClayNoWater, kStiffClayNoWaterK,
+        kSandReese, kApiSand, kPiedmont, kLoess, kElasticSubgrade, kUserPYCurves}) {
+    EXPECT_NE(Soil_Type(code)->routine, nullptr) << code;
+  }
 }
 
 // A layer whose model this build lacks stops the run with Runtime Error 98

@@ -55,12 +55,6 @@ class ShaftRun {
   explicit ShaftRun(const std::string& load_cases, const std::string& input = "")
       : state_(std::make_unique<RunState>()) {
     RunState& s = *state_;
-    // The soil-type codes the p-y dispatch compares the layers with (set by
-    // the run sequence at the start of every run).
-    s.soil_type_codes = {"SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW",  "StfClyAK",
-                         "Sand",     "API Sand", "Liq Sand", "HyLiqSnd",  "WeakRock",
-                         "Vuggy LS", "Piedmont", "MassRock", "KS Loess",  "Cem Silt",
-                         "Elast SG", "User p-y", "Frz Soil", "Undefined", "Undefined"};
     Open_Output(s.report, dir_.File("r.out"), false);
     Open_Output(s.plot, dir_.File("r.plt"), false);
     Open_Output(s.messages, dir_.File("r.msg"), false);
