@@ -63,8 +63,10 @@ void Set_Equation_Stiffnesses(RunState& state) {
 
 // Forward elimination from the tip (node m) to the head (node 1). The tip
 // carries zero moment, y(m+1) = 2 y(m) - y(m-1), and the shear Vt; both are
-// eliminated from the equations of nodes m and m-1. Denominators are not
-// tested: a zero one gives non-finite deflections, which the iteration
+// eliminated from the equations of nodes m and m-1. The denominators are
+// the pivots of the elimination: positive while the pile is stable under its
+// thrust. The deepest one that is not is recorded for the iteration to
+// report; a zero one gives non-finite deflections, which the iteration also
 // detects.
 void Eliminate_From_Tip(RunState& state) {
   const NodeTable& nodes = state.nodes;
@@ -79,6 +81,7 @@ void Eliminate_From_Tip(RunState& state) {
   auto& b = s.b;
   auto& d = s.d;
   auto& t = s.t;
+  int unstable_node = 0;
 
   // Tip node m.
   double den = R[m] + R[m - 1] + nodes.Es_Node[m] * h4 - 2.0 * q;
@@ -86,6 +89,7 @@ void Eliminate_From_Tip(RunState& state) {
   b[m] = 2.0 * (R[m] + R[m - 1] - q) / den;
   d[m] = nodes.distributed_load[m] * h4 / den;
   t[m] = -2.0 * s.Vt * h3 / den;
+  if (!(den > 0.0)) unstable_node = m;
 
   // Node m-1.
   double g = 2.0 * R[m - 1] - q;
@@ -94,6 +98,7 @@ void Eliminate_From_Tip(RunState& state) {
   b[m - 1] = (2.0 * (R[m - 1] * (1.0 - a[m]) + R[m - 2]) - (1.0 - a[m]) * q) / den;
   d[m - 1] = (nodes.distributed_load[m - 1] * h4 + g * d[m]) / den;
   t[m - 1] = g * t[m] / den;
+  if (!(den > 0.0) && unstable_node == 0) unstable_node = m - 1;
 
   // Nodes m-2 .. 1.
   for (int i = m - 2; i >= 1; --i) {
@@ -109,7 +114,9 @@ void Eliminate_From_Tip(RunState& state) {
            den;
     d[i] = (nodes.distributed_load[i] * h4 + g * d[i + 1] - r_down * d[i + 2]) / den;
     t[i] = (g * t[i + 1] - r_down * t[i + 2]) / den;
+    if (!(den > 0.0) && unstable_node == 0) unstable_node = i;
   }
+  s.non_positive_pivot_node = unstable_node;
 }
 
 }  // namespace

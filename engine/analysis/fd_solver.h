@@ -19,6 +19,11 @@ struct SolverState {
   double delta_dYmax = 0.0;     // |dYmax - dYmax of the previous solution|
   double previous_dYmax = 0.0;  // dYmax of the previous solution
   double Vt = 0.0;              // tip shear used in the latest solution
+  // Deepest node whose elimination pivot was zero or negative in the latest
+  // solution (0: none). The equations of a stable pile are positive
+  // definite; a pivot that is not positive means the axial thrust exceeds
+  // the critical load of the pile in its soil.
+  int non_positive_pivot_node = 0;
   // Recurrence coefficients y(i) = b y(i-1) - a y(i-2) + d + t, per node.
   std::array<double, kNodeTableSize + 2> a{}, b{}, d{}, t{};
   std::array<double, kNodeTableSize + 2> R{};  // stiffnesses with R(0), R(m+1)

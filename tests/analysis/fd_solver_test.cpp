@@ -536,5 +536,37 @@ TEST_F(FdSolverTest, ZeroPivotRaisesRuntimeError11WithTheSystemDump) {
   EXPECT_EQ(Messages(), block("Problem:  Solution failed due to small pivot value."));
 }
 
+// The elimination's pivots stay positive while the thrust is below the
+// critical load of the pile and turn negative beyond it. Without soil the
+// pile, held at the two nodes above its head, is a cantilever whose Euler
+// load is pi^2 EI / (4 L_e^2) with L_e between L and L + h (16,797 to 17,134
+// lb here); in soil of modulus k a long pile buckles at about 2 sqrt(k EI)
+// (Hetenyi), 6.3e6 lb. The loads tested lie a factor of two or more away,
+// far beyond the discretisation error of the critical load (below 1 %).
+TEST_F(FdSolverTest, NonPositivePivotMarksAThrustBeyondBuckling) {
+  const double euler = 3.14159265358979 * 3.14159265358979 * kEI / (4.0 * 1212.0 * 1212.0);
+  const double foundation = 2.0 * std::sqrt(kK * kEI);
+  struct Case {
+    const char* name;
+    double Es;
+    double Q;
+    bool unstable;
+  };
+  const Case cases[] = {
+      {"no soil, half the Euler load", 0.0, 0.5 * euler, false},
+      {"no soil, twice the Euler load", 0.0, 2.0 * euler, true},
+      {"in soil, half the critical load", kK, 0.5 * foundation, false},
+      {"in soil, twice the critical load", kK, 2.0 * foundation, true},
+      {"in soil, tension", kK, -2.0 * foundation, false},
+  };
+  for (const Case& c : cases) {
+    Uniform_Pile(100, 1200.0, kEI, c.Es);
+    state_->head.V = 1000.0;
+    state_->head.Q = c.Q;
+    Solve_Pile(*state_, 1);
+    EXPECT_EQ(state_->solver.non_positive_pivot_node > 0, c.unstable) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace ravok::test
