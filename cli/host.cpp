@@ -1,12 +1,9 @@
 #include "host.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <system_error>
 
 #include "ravok.h"
@@ -47,85 +44,29 @@ bool Same_Path(const fs::path& a, const fs::path& b) {
   return fs::equivalent(a, b, error) && !error;
 }
 
-std::vector<std::string> Split_Fields(const std::string& text) {
-  std::istringstream stream(text);
-  std::vector<std::string> fields;
-  std::string field;
-  while (stream >> field) fields.push_back(field);
-  return fields;
-}
-
-// One line per load case, read back from the plot output file: whether it
-// converged and, when it did, the pile-head deflection and the maximum
-// moment with its depth (Line 9a and Line 10 records).
-struct CaseLine {
-  int number = 0;
-  bool completed = false;
-  bool any_node = false;
-  double head_deflection = 0.0;
-  double max_moment = 0.0;
-  double max_moment_depth = 0.0;
-};
-
-void Print_Case_Line(const CaseLine& c, int iunits) {
-  if (c.number == 0) return;
-  char text[200];
-  if (!c.completed) {
-    std::snprintf(text, sizeof text, "  load case %d: no converged solution", c.number);
-  } else {
-    const bool us = iunits == 1;
-    std::snprintf(text, sizeof text,
-                  "  load case %d: pile-head deflection %.6g %s, maximum moment %.6g %s at %.4g %s "
-                  "below the pile head",
-                  c.number, c.head_deflection, us ? "in" : "m", c.max_moment, us ? "in-lb" : "kN-m",
-                  us ? c.max_moment_depth / 12.0 : c.max_moment_depth, us ? "ft" : "m");
-  }
-  std::cout << text << "\n";
-}
-
-// A real15 field; a three-digit exponent is written without the letter E
-// (0.1000000-119).
-double Parse_Real15(std::string text) {
-  const std::size_t sign = text.find_first_of("+-", 1);
-  if (sign != std::string::npos && text.find('E') == std::string::npos) text.insert(sign, "E");
-  return std::strtod(text.c_str(), nullptr);
-}
-
-void Print_Load_Case_Lines(const std::string& plot_path) {
-  std::ifstream plot(plot_path);
-  if (!plot) return;
-  std::string line;
-  int iunits = 1;
-  bool first = true;
-  CaseLine current;
-  while (std::getline(plot, line)) {
-    if (first) {
-      const auto fields = Split_Fields(line);
-      if (fields.size() >= 2) iunits = std::atoi(fields[1].c_str());
-      first = false;
-      continue;
+// One line per load case the run analysed: whether it converged and, when
+// it did, the pile-head deflection and the maximum moment with its depth.
+void Print_Load_Case_Lines(const RunResults& results) {
+  const bool us = results.units == 1;
+  for (std::size_t c = 0; c < results.cases.size(); ++c) {
+    const LoadCaseSummary& summary = results.cases[c].summary;
+    if (!summary.analysed) continue;
+    const int number = static_cast<int>(c + 1);
+    char text[200];
+    if (!summary.completed) {
+      std::snprintf(text, sizeof text, "  load case %d: no converged solution", number);
+    } else {
+      // Depths are kept in inches in US customary runs and printed in feet.
+      std::snprintf(text, sizeof text,
+                    "  load case %d: pile-head deflection %.6g %s, maximum moment %.6g %s at %.4g "
+                    "%s below the pile head",
+                    number, summary.head_deflection, us ? "in" : "m", summary.max_moment,
+                    us ? "in-lb" : "kN-m",
+                    us ? summary.max_moment_depth / 12.0 : summary.max_moment_depth,
+                    us ? "ft" : "m");
     }
-    if (line.size() <= 104) continue;
-    const std::string label = line.substr(104);
-    const auto fields = Split_Fields(line.substr(0, 104));
-    if (label.rfind("Line 9a:", 0) == 0 && fields.size() >= 2) {
-      Print_Case_Line(current, iunits);
-      current = CaseLine{};
-      current.number = std::atoi(fields[0].c_str());
-      current.completed = fields[1] == "1";
-    } else if (label.rfind("Line 10(", 0) == 0 && fields.size() >= 3) {
-      const double depth = Parse_Real15(fields[0]);
-      const double deflection = Parse_Real15(fields[1]);
-      const double moment = Parse_Real15(fields[2]);
-      if (!current.any_node) current.head_deflection = deflection;
-      if (!current.any_node || std::fabs(moment) > std::fabs(current.max_moment)) {
-        current.max_moment = moment;
-        current.max_moment_depth = depth;
-      }
-      current.any_node = true;
-    }
+    std::cout << text << "\n";
   }
-  Print_Case_Line(current, iunits);
 }
 
 int Run_Command(const std::vector<std::string>& arguments) {
@@ -180,14 +121,15 @@ int Run_Command(const std::vector<std::string>& arguments) {
 
   RunEnvironment environment;
   environment.working_directory = Current_Directory();
+  RunResults results;
   const int status =
-      Run_Analysis({input, report, plot, messages}, decimal_comma ? 2 : 1, environment);
+      Run_Analysis({input, report, plot, messages}, decimal_comma ? 2 : 1, environment, &results);
   std::cout << "Input data file:      " << input << "\n"
             << "Output report file:   " << report << "\n"
             << "Plot output file:     " << plot << "\n"
             << "Runtime message file: " << messages << "\n"
             << Describe_Status(status) << "\n";
-  Print_Load_Case_Lines(plot);
+  Print_Load_Case_Lines(results);
   std::cout << "status " << status << std::endl;
   return Exit_Code_For_Status(status);
 }

@@ -13,7 +13,12 @@ inline constexpr int kInterfaceVersion = 10005;
 // Runs one complete analysis. `mode` 2 selects the decimal comma. Returns
 // the run status code. Never throws; writes nothing outside the four files
 // and, for errors raised before they are open, the standard error stream.
-int Run_Analysis(const RunFileNames& names, int mode, const RunEnvironment& environment);
+// When `results` is given, it receives the run's results record
+// (analysis/run_results.h): one entry per load case of the input, those
+// the run reached marked analysed; empty when the run stopped before its
+// first load case.
+int Run_Analysis(const RunFileNames& names, int mode, const RunEnvironment& environment,
+                 RunResults* results = nullptr);
 
 // Reads NAMES.DAT in `directory`. Returns 0 with the four names, or the run
 // status of Runtime Error 2 to 6 after writing its text to standard error.

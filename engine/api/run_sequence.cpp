@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "analysis/optional_analyses.h"
 #include "input/input_reader.h"
@@ -334,14 +335,17 @@ int End_Run(RunState& state) {
 
 }  // namespace
 
-int Run_Analysis(const RunFileNames& names, int mode, const RunEnvironment& environment) {
+int Run_Analysis(const RunFileNames& names, int mode, const RunEnvironment& environment,
+                 RunResults* results) {
   auto owned = std::make_unique<RunState>();
   RunState& state = *owned;
   Begin_Run(state, mode, environment);
   state.names = {Trim_Trailing_Blanks(names.input), Trim_Trailing_Blanks(names.report),
                  Trim_Trailing_Blanks(names.plot), Trim_Trailing_Blanks(names.messages)};
   Run_Steps(state);
-  return End_Run(state);
+  const int status = End_Run(state);
+  if (results != nullptr) *results = std::move(state.run_results);
+  return status;
 }
 
 int Read_Names_File(const std::string& directory, RunFileNames& names) {

@@ -1,10 +1,11 @@
-// The plot output file: fixed-column numeric records that the host parses by
+// The plot output file: fixed-column numeric records that a reader parses by
 // position, each built as one line from the fields of text/plot_fields.h.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "analysis/run_results.h"
 #include "text/plot_fields.h"
 
 namespace ravok {
@@ -38,20 +39,11 @@ void Write_Plot_Line11b(RunState& state, int load_case);
 
 // Pile-head stiffness matrix: Line 14 with the number of points, then one
 // Line 15 per point.
-struct StiffnessPoint {
-  double V = 0.0, M = 0.0, K22 = 0.0, K23 = 0.0, K32 = 0.0, K33 = 0.0, ytop = 0.0, theta = 0.0;
-};
 void Write_Plot_Line14(RunState& state, int points);
 void Write_Plot_Line15(RunState& state, const StiffnessPoint& point);
 
 // Push-over analysis: Line 16 with the step counts and the head-condition
 // option (0 pinned, 1 fixed, 2 both), then one Line 17 per step.
-struct PushoverStep {
-  int step = 0;
-  int i_Type_BC = 0;  // 4 pinned, 5 fixed
-  double head_deflection = 0.0, head_moment = 0.0, max_moment = 0.0, max_shear = 0.0;
-  double max_moment_depth = 0.0, max_shear_depth = 0.0;
-};
 void Write_Plot_Line16(RunState& state, int pinned_steps, int fixed_steps, int option);
 void Write_Plot_Line17(RunState& state, const PushoverStep& step);
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analysis/fd_solver.h"
+#include "analysis/run_results.h"
 #include "model/pile_section.h"
 #include "report/plot_file.h"
 #include "report/results_verification.h"
@@ -19,20 +20,6 @@ namespace {
 const std::string kRule(80, '-');
 
 bool Us_Units(const RunState& state) { return state.model.options.IUNITS == 1; }
-
-// Values below 1e-20 in magnitude are kept and written as zero.
-double Clean(double value) { return std::fabs(value) < 1.0e-20 ? 0.0 : value; }
-
-// Soil reaction per unit length at node i: p = -Es (y - soil movement);
-// zero where the product is not a number because the deflection is zero.
-double Soil_Reaction(const RunState& state, int i) {
-  const NodeTable& nodes = state.nodes;
-  const double y = Y(nodes, i);
-  const double relative = nodes.b_SoilMovementActive ? y - nodes.soil_movement[i] : y;
-  const double p = -nodes.Es_Node[i] * relative;
-  if (std::isnan(p) && y == 0.0) return 0.0;
-  return p;
-}
 
 // "label", tab to column 56, "= ", F12.d, unit. A value too large for F12.d
 // (a rotational stiffness of 1e10 in-lb/rad or more, used to model a fixed
@@ -56,7 +43,7 @@ void Write_Condition_Exp(OutputFile& report, const char* label, double value, co
   Put_Line(report, unit);
 }
 
-void Write_Head_Conditions(RunState& state, const LoadCaseResult& result) {
+void Write_Head_Conditions(RunState& state, const LoadCaseSummary& result) {
   OutputFile& report = state.report;
   const bool us = Us_Units(state);
   const int d = us ? 1 : 3;  // decimals of forces and moments
@@ -174,12 +161,19 @@ bool All_Sections_Elastic(const RunState& state) {
   return true;
 }
 
+// True when no load case before `load_case` has been reported.
+bool First_Reported(const RunState& state, int load_case) {
+  for (int c = 1; c < load_case; ++c) {
+    if (state.run_results.cases[static_cast<std::size_t>(c - 1)].summary.analysed) return false;
+  }
+  return true;
+}
+
 // Line 9 in front of the first load-case record of the run, whichever load
 // case that is, then Line 9a with the completion code.
 void Write_Plot_Load_Case_Header(RunState& state, int load_case, bool completed) {
   std::string record;
-  if (!state.case_results.b_Line9_Written) {
-    state.case_results.b_Line9_Written = true;
+  if (First_Reported(state, load_case)) {
     Plot_Int5(record, state.load_case_count);
     Plot_Int5(record, state.nodes.nNodes);
     Plot_Int5(record, state.model.options.IUNITS);
@@ -194,9 +188,10 @@ void Write_Plot_Load_Case_Header(RunState& state, int load_case, bool completed)
 }
 
 // Line 10 of node i, written straight into the plot file's line.
-void Write_Plot_Line10(RunState& state, int i, double y, double moment, double shear, double p) {
+void Write_Plot_Line10(RunState& state, int i, const NodeResult& node) {
   OutputFile& plot = state.plot;
-  for (const double value : {state.nodes.XNode[i], y, moment, shear, p, state.nodes.EI_Node[i]}) {
+  for (const double value :
+       {node.depth, node.deflection, node.moment, node.shear, node.soil_reaction, node.EI}) {
     Plot_Real15(plot, value);
   }
   Plot_Label(plot, "Line 10(");
@@ -206,11 +201,11 @@ void Write_Plot_Line10(RunState& state, int i, double y, double moment, double s
                      : ") : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)");
 }
 
-// Walks the nodes in order: results, maxima, equilibrium check, the table
-// rows and Line 10.
-void Write_Node_Rows(RunState& state, LoadCaseResult& result, EquilibriumCheck& check) {
+// Walks the nodes in order: the equilibrium check of the solution, the
+// table rows and Line 10 of the recorded results.
+void Write_Node_Rows(RunState& state, const LoadCaseResults& record, EquilibriumCheck& check) {
   OutputFile& report = state.report;
-  NodeTable& nodes = state.nodes;
+  const NodeTable& nodes = state.nodes;
   const NodeResults& r = state.results;
   const Options& options = state.model.options;
   const TableLayout layout = Layout_Of(state);
@@ -222,13 +217,8 @@ void Write_Node_Rows(RunState& state, LoadCaseResult& result, EquilibriumCheck& 
   const int m = nodes.nNodes;
   if (print_table) Write_Table_Header(state, layout);
 
-  double previous_y = 0.0;
   for (int i = 1; i <= m; ++i) {
-    Compute_Node_Results(state, i);
-    const double y = Clean(Y(nodes, i));
-    const double moment = Clean(r.moment[i]);
-    const double shear = Clean(r.shear[i]);
-    const double p = Clean(Soil_Reaction(state, i));
+    const NodeResult& node = record.nodes[static_cast<std::size_t>(i - 1)];
     // Net lateral load of the difference equations, F / L.
     const double load = nodes.distributed_load[i] - nodes.Es_Node[i] * Y(nodes, i);
     if (i == 1) {
@@ -241,39 +231,25 @@ void Write_Node_Rows(RunState& state, LoadCaseResult& result, EquilibriumCheck& 
       Update_Equilibrium_Check(check, i, nodes.h, thrust, Y(nodes, i), load, r.shear[i],
                                r.moment[i]);
     }
-    if (std::fabs(moment) > std::fabs(result.max_moment) || i == 1) {
-      result.max_moment = moment;
-      result.max_moment_depth = nodes.XNode[i];
-    }
-    if (std::fabs(shear) > std::fabs(result.max_shear) || i == 1) {
-      result.max_shear = shear;
-      result.max_shear_depth = nodes.XNode[i];
-    }
-    // Sign changes between nodes; a node of zero deflection carries the sign
-    // of the node above it through.
-    if (i > 1 && ((previous_y > 0.0 && y < 0.0) || (previous_y < 0.0 && y > 0.0))) {
-      ++result.zero_deflection_points;
-    }
-    if (y != 0.0) previous_y = y;
     if (print_table && (i - 1) % increment == 0) {
-      const double spring = nodes.Es_Node[i] * nodes.h * ((i == 1 || i == m) ? 0.5 : 1.0);
-      const double values[10] = {nodes.XNode[i] * depth_scale,
-                                 y,
-                                 moment,
-                                 shear,
-                                 r.slope[i],
-                                 r.stress[i],
-                                 nodes.EI_Node[i],
-                                 p,
+      const double spring = node.Es * nodes.h * ((i == 1 || i == m) ? 0.5 : 1.0);
+      const double values[10] = {node.depth * depth_scale,
+                                 node.deflection,
+                                 node.moment,
+                                 node.shear,
+                                 node.slope,
+                                 node.stress,
+                                 node.EI,
+                                 node.soil_reaction,
                                  spring,
-                                 nodes.distributed_load_report[i]};
+                                 node.distributed_load};
       for (int k = 0; k < layout.count; ++k) {
         Write_Number(report, values[layout.columns[k] - 1], layout.width);
         Put_Blanks(report, layout.blanks);
       }
       End_Line(report);
     }
-    Write_Plot_Line10(state, i, y, moment, shear, p);
+    Write_Plot_Line10(state, i, node);
   }
 }
 
@@ -298,7 +274,7 @@ void Write_Table_Notes(RunState& state) {
        "  magnitude of bending moment developed in the pile.", ""});
 }
 
-void Write_Output_Summary(RunState& state, int load_case, const LoadCaseResult& result) {
+void Write_Output_Summary(RunState& state, int load_case, const LoadCaseSummary& result) {
   OutputFile& report = state.report;
   const bool us = Us_Units(state);
   const double depth_scale = us ? 1.0 / 12.0 : 1.0;
@@ -325,17 +301,24 @@ void Write_Output_Summary(RunState& state, int load_case, const LoadCaseResult& 
 
 }  // namespace
 
-void Report_Load_Case(RunState& state, int load_case, int iterations, bool completed) {
+void Report_Load_Case(RunState& state, int load_case, int iterations, IterationOutcome outcome) {
   OutputFile& report = state.report;
-  LoadCaseResult& result = state.case_results.cases[static_cast<std::size_t>(load_case - 1)];
-  result = LoadCaseResult{};
+  LoadCaseResults& record = state.run_results.cases[static_cast<std::size_t>(load_case - 1)];
+  const bool completed = outcome == IterationOutcome::kConverged;
+  Write_Plot_Load_Case_Header(state, load_case, completed);
+  LoadCaseSummary& result = record.summary;
+  result = LoadCaseSummary{};
+  result.analysed = true;
   result.completed = completed;
+  result.outcome = outcome;
   result.iterations = iterations;
   const LoadCase& input = state.model.loading.load_cases[static_cast<std::size_t>(load_case - 1)];
   result.i_Type_BC = input.i_Type_BC;
   result.value1 = input.value1;
   result.value2 = input.value2;
   result.axial_thrust = input.axial_thrust;
+  record.nodes.clear();
+  if (completed) Record_Solution(state, record);
 
   Put_Blank_Lines(report, 2);
   Put_Line(report, kRule);
@@ -345,27 +328,25 @@ void Report_Load_Case(RunState& state, int load_case, int iterations, bool compl
   Put_Line(report, "for Lateral Loading for Load Case Number " + std::to_string(load_case));
   Put_Line(report, kRule);
   Put_Blank_Lines(report, 1);
-
-  Write_Plot_Load_Case_Header(state, load_case, completed);
   if (!completed) return;
 
   Write_Head_Conditions(state, result);
   EquilibriumCheck check;
-  Write_Node_Rows(state, result, check);
-  const NodeResults& r = state.results;
-  result.head_shear = r.head_shear;
-  result.head_moment = r.head_moment;
-  result.head_deflection = Clean(Y(state.nodes, 1));
-  result.head_rotation = r.slope[1];
-
+  Write_Node_Rows(state, record, check);
   if (!state.model.options.b_PrintSummaryOnly) Write_Table_Notes(state);
   Write_Output_Verification(state, check);
   Write_Output_Summary(state, load_case, result);
 }
 
-void Report_Load_Case_Without_Results(RunState& state, int load_case) {
-  state.case_results.cases[static_cast<std::size_t>(load_case - 1)] = LoadCaseResult{};
+void Report_Load_Case_Without_Results(RunState& state, int load_case, int iterations,
+                                      IterationOutcome outcome) {
   Write_Plot_Load_Case_Header(state, load_case, false);
+  LoadCaseResults& record = state.run_results.cases[static_cast<std::size_t>(load_case - 1)];
+  record.summary = LoadCaseSummary{};
+  record.summary.analysed = true;
+  record.summary.outcome = outcome;
+  record.summary.iterations = iterations;
+  record.nodes.clear();
 }
 
 }  // namespace ravok

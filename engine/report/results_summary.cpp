@@ -6,6 +6,7 @@
 #include <numbers>
 #include <string>
 
+#include "analysis/run_results.h"
 #include "report/plot_file.h"
 #include "report/results.h"
 #include "run/messages.h"
@@ -72,7 +73,7 @@ void Write_Response_Header(OutputFile& report, bool us, bool narrow) {
 // One row: the acting pile-head shear and moment (the values the column
 // headings and units name, whatever the loading type), the axial thrust and
 // the responses.
-void Write_Response_Row(OutputFile& report, int load_case, const LoadCaseResult& result,
+void Write_Response_Row(OutputFile& report, int load_case, const LoadCaseSummary& result,
                         bool narrow) {
   Put_Int(report, load_case, 4);
   if (narrow) {
@@ -92,7 +93,7 @@ void Write_Response_Row(OutputFile& report, int load_case, const LoadCaseResult&
   End_Line(report);
 }
 
-void Write_Plot_Line13(RunState& state, const LoadCaseResult& result, bool us) {
+void Write_Plot_Line13(RunState& state, const LoadCaseSummary& result, bool us) {
   std::string record;
   Plot_Real15(record, result.head_shear);
   Plot_Real15(record, result.head_deflection);
@@ -126,8 +127,10 @@ void Write_Summary_Tables(RunState& state) {
   double max_deflection = 0.0;
   double max_rotation = 0.0;
   int completed = 0;
-  for (int c = 1; c <= state.load_case_count; ++c) {
-    const LoadCaseResult& result = state.case_results.cases[static_cast<std::size_t>(c - 1)];
+  const auto cases = static_cast<int>(state.run_results.cases.size());
+  for (int c = 1; c <= cases; ++c) {
+    const LoadCaseSummary& result =
+        state.run_results.cases[static_cast<std::size_t>(c - 1)].summary;
     if (!result.completed) continue;
     ++completed;
     Write_Response_Row(report, c, result, narrow);

@@ -1,20 +1,21 @@
-// The analysis of one load case: repeated linear solutions of the pile, each
-// followed by new secant soil moduli from the p-y curves and new bending
-// stiffnesses from the moment-curvature tables, until the largest change of
-// nodal deflection between two solutions falls within the tolerance.
+// The analysis of one load case: its node table and pile-head condition,
+// the iteration to a converged solution, and the report of the outcome. A
+// converged load case writes its results; one that diverges (Runtime Error
+// 9), runs out of iterations (Runtime Error 10) or meets a deflection that
+// is not a number (Runtime Error 28) writes its error block and its results
+// as they stand, and the run goes on with the next load case.
 #include "run/load_case.h"
 
 #include <cmath>
 #include <string>
 
-#include "analysis/fd_solver.h"
-#include "analysis/nodal_stiffness.h"
+#include "analysis/convergence_report.h"
+#include "analysis/load_case_iteration.h"
+#include "analysis/run_results.h"
 #include "model/node_table.h"
 #include "model/soil_profile.h"
-#include "pycurves/py_framework.h"
 #include "report/plot_file.h"
 #include "report/results.h"
-#include "run/convergence_report.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 #include "text/number_format.h"
@@ -40,7 +41,7 @@ void Write_Load_Case_Banner(RunState& state) {
 }
 
 // The pile-head condition and the axial thrust of load case k.
-void Set_Head_Condition(RunState& state, int k) {
+PileHeadCondition Head_Condition_Of(const RunState& state, int k) {
   const LoadCase& input = state.model.loading.load_cases[static_cast<std::size_t>(k - 1)];
   PileHeadCondition head;
   head.i_Type_BC = input.i_Type_BC;
@@ -67,42 +68,7 @@ void Set_Head_Condition(RunState& state, int k) {
       head.S = input.value2;
       break;
   }
-  state.head = head;
-}
-
-// Axial thrust in the units of the moment-curvature tables (kips in US
-// customary runs).
-double Table_Thrust(const RunState& state) {
-  return state.model.options.IUNITS == 1 ? state.head.Q / 1000.0 : state.head.Q;
-}
-
-// "Iteration n," then from column 17 "Y(top) =", dYmax, node, Delta dYmax.
-void Write_Progress_Line(RunState& state, OutputFile& file, bool report_form) {
-  const SolverState& solver = state.solver;
-  // Pieces and integer fields, no temporary strings: this line is written
-  // on every iteration.
-  Put_Text(file, "Iteration ");
-  Put_Int(file, state.load_case.iteration, 0);
-  Put_Text(file, ",");
-  Tab_To(file, 17);
-  Put_Text(file, report_form ? " Y(top) =" : "Y(top) =");
-  Put_Exp(file, Y(state.nodes, 1), 12, 4);
-  Put_Text(file, ", dYmax =");
-  Put_Exp(file, solver.dYmax, 12, 4);
-  Put_Text(file, " at node ");
-  Put_Int(file, solver.dYmax_node, 0);
-  Put_Text(file, ", Delta dYmax =");
-  Put_Exp(file, solver.delta_dYmax, 12, 4);
-  End_Line(file);
-}
-
-// A deflection that is not a number at any node (a maximum taken with
-// "greater than" comparisons can pass over one).
-bool Any_Deflection_Not_A_Number(const RunState& state) {
-  for (int i = 1; i <= state.nodes.nNodes; ++i) {
-    if (std::isnan(Y(state.nodes, i))) return true;
-  }
-  return false;
+  return head;
 }
 
 // Runtime Error 28: a deflection, soil modulus or bending stiffness that is
@@ -168,22 +134,20 @@ void Report_Deflection_Limit(RunState& state) {
 
 // After Runtime Error 9, 10 or 28: the end line, the error cleared, the
 // results as they stand.
-void End_Failed_Load_Case(RunState& state, int k) {
+void End_Failed_Load_Case(RunState& state, int k, IterationOutcome outcome) {
   const int number = state.i_Error_Code - 200;
   Write_Lines_To_Both(
       state,
       {"", "The analysis ended due to runtime error No. " + std::to_string(number) + ".", ""});
   state.i_Error_Code = 0;
-  Report_Load_Case(state, k, state.load_case.iteration, false);
+  Report_Load_Case(state, k, state.load_case.iteration, outcome);
 }
 
 void End_Converged_Load_Case(RunState& state, int k) {
-  LoadCaseState& lc = state.load_case;
-  lc.converged = true;
   ++state.converged_case_count;
   Write_Lines(state.messages,
               {"", "The convergence criteria have been met for load case " + std::to_string(k)});
-  Report_Load_Case(state, k, lc.iteration, true);
+  Report_Load_Case(state, k, state.load_case.iteration, IterationOutcome::kConverged);
   RAVOK_RETURN_IF_FAILED(state);
   const LoadCase& input = state.model.loading.load_cases[static_cast<std::size_t>(k - 1)];
   if (!state.model.options.b_UseLRFD && input.b_LengthStudy && input.i_Type_BC <= 3) {
@@ -197,59 +161,6 @@ void End_Converged_Load_Case(RunState& state, int k) {
   Write_Lines(state.messages, {"", "Completed Analysis for Load Case " + std::to_string(k), ""});
 }
 
-// The iteration of one load case after its set-up.
-void Iterate(RunState& state, int k) {
-  LoadCaseState& lc = state.load_case;
-  const Options& options = state.model.options;
-  const int limit = options.IterationsLimit;
-  const double tolerance = options.ConvergenceTolerance;
-  for (int it = 1; it <= limit; ++it) {
-    lc.iteration = it;
-    state.nodes.b_AnyBeyondCurve = false;
-    Solve_Pile(state, it);
-    RAVOK_RETURN_IF_FAILED(state);
-    const double y_top = Y(state.nodes, 1);
-    const double dymax = state.solver.dYmax;
-    if (std::isnan(y_top) || std::isnan(dymax) || Any_Deflection_Not_A_Number(state)) {
-      Report_Not_A_Number(state);
-      return;
-    }
-    Write_Progress_Line(state, state.messages, false);
-    lc.min_dYmax = it == 1 ? dymax : std::fmin(lc.min_dYmax, dymax);
-    if (it > limit - 5) {
-      if (it == limit - 4) {
-        Write_Lines(
-            state.report,
-            {"", "",
-             "Analysis Case " + std::to_string(k) + " has failed to converge within " +
-                 std::to_string(limit) + " iterations.",
-             "", "The following lines are a few of the results from the last five iterations.",
-             ""});
-      }
-      Write_Progress_Line(state, state.report, true);
-    }
-    // A load case never converges in fewer than six solutions.
-    if (std::fabs(dymax) > tolerance) {
-      if (it > 10 && std::fabs(y_top) >= options.MaxDeflectionLimit) {
-        Report_Deflection_Limit(state);
-        return;
-      }
-    } else if (it > 5) {
-      End_Converged_Load_Case(state, k);
-      return;
-    }
-    Compute_Soil_Moduli(state);
-    RAVOK_RETURN_IF_FAILED(state);
-    if (options.i_Analysis_Type == 3) {
-      lc.thrust_index = fn_Thrust_Index(state, Table_Thrust(state));
-      if (it <= limit) Update_Nodal_Stiffness(state, lc.thrust_index, Table_Thrust(state));
-      RAVOK_RETURN_IF_FAILED(state);
-    }
-  }
-  Write_Load_Case_Banner(state);
-  Report_No_Convergence(state);
-}
-
 }  // namespace
 
 void Analyze_Load_Case(RunState& state, int k) {
@@ -257,41 +168,50 @@ void Analyze_Load_Case(RunState& state, int k) {
   LoadCaseState& lc = state.load_case;
   lc = LoadCaseState{};
   lc.load_case = k;
-  const Options& options = state.model.options;
-  if (options.b_UseLRFD) {
+  if (state.model.options.b_UseLRFD) {
     Stop_With_Unavailable(state, "LRFD load combinations");
     return;
   }
 
   Build_Node_Table(state);
   RAVOK_RETURN_IF_FAILED(state);
+  Size_Run_Results(state.run_results, state.load_case_count, state.nodes.nNodes,
+                   state.model.options.IUNITS);
   Put_Line(state.messages,
            "Computing lateral response of pile for load number " + std::to_string(k));
   Clear_Load_Case_Warnings(state);
-  state.py = PYState{};
-  state.solver = SolverState{};
-  Set_Head_Condition(state, k);
-  if (options.i_Analysis_Type == 3) {
-    lc.thrust_index = fn_Thrust_Index(state, Table_Thrust(state));
-    if (options.IterationsLimit >= 1) {
-      Update_Nodal_Stiffness(state, lc.thrust_index, Table_Thrust(state));
-      RAVOK_RETURN_IF_FAILED(state);
-    }
-  }
-  Set_Up_PY_For_Load_Case(state);
+  Start_Iteration(state, Head_Condition_Of(state, k));
   RAVOK_RETURN_IF_FAILED(state);
 
-  Iterate(state, k);
-  const int code = state.i_Error_Code;
-  if (code == 210 && state.head.i_Type_BC == 4) {
-    // A type-4 load case that fails to converge is not reported further:
-    // the status stays 210 until the next load case clears it, so that it
-    // ends the run when it is the last one.
-    lc.type4_without_convergence = true;
-    Report_Load_Case_Without_Results(state, k);
-    return;
+  IterationOptions options;
+  options.b_WriteProgress = true;
+  const IterationOutcome outcome = Iterate_Solution(state, options);
+  switch (outcome) {
+    case IterationOutcome::kRunError:
+      return;
+    case IterationOutcome::kConverged:
+      End_Converged_Load_Case(state, k);
+      return;
+    case IterationOutcome::kNotANumber:
+      Report_Not_A_Number(state);
+      break;
+    case IterationOutcome::kDeflectionLimit:
+      Report_Deflection_Limit(state);
+      break;
+    case IterationOutcome::kNoConvergence:
+      Write_Load_Case_Banner(state);
+      Report_No_Convergence(state);
+      if (state.head.i_Type_BC == 4) {
+        // A type-4 load case that fails to converge is not reported further:
+        // the status stays 210 until the next load case clears it, so that
+        // it ends the run when it is the last one.
+        lc.type4_without_convergence = true;
+        Report_Load_Case_Without_Results(state, k, lc.iteration, outcome);
+        return;
+      }
+      break;
   }
-  if (code == 209 || code == 210 || code == 228) End_Failed_Load_Case(state, k);
+  End_Failed_Load_Case(state, k, outcome);
 }
 
 }  // namespace ravok

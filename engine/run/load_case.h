@@ -1,34 +1,12 @@
 // The analysis of one load case: set-up of the nodes, loads and pile-head
-// conditions, and the iteration on soil moduli and bending stiffness until
-// the deflections converge.
+// conditions, the iteration (analysis/load_case_iteration.h) and the
+// report of its outcome: the results of a converged load case, or the
+// numbered error of one that fails.
 #pragma once
 
 namespace ravok {
 
 struct RunState;
-
-// The pile-head condition of the solution being made (internal units).
-struct PileHeadCondition {
-  int i_Type_BC = 1;  // 1 V,M  2 V,S  3 V,Kr  4 Yt,M  5 Yt,S
-  double V = 0.0;     // shear
-  double M = 0.0;     // moment
-  double S = 0.0;     // slope, radians
-  double Kr = 0.0;    // rotational stiffness, moment per radian
-  double Yt = 0.0;    // deflection
-  double Q = 0.0;     // axial thrust, compression positive (lb; kN)
-};
-
-// Iteration state of the current load case.
-struct LoadCaseState {
-  int load_case = 0;  // 1-based number of the load case being analysed
-  int iteration = 0;  // latest iteration number
-  bool converged = false;
-  double min_dYmax = 0.0;
-  int thrust_index = 1;  // column of the moment-curvature tables (1-based)
-  // A type-4 load case that failed to converge leaves its Runtime Error 10
-  // standing for the next load case to clear.
-  bool type4_without_convergence = false;
-};
 
 // Analyses load case (or LRFD combination) `load_case` (1-based), reports it
 // and counts it when it converges.

@@ -7,14 +7,14 @@
 #include <string>
 
 #include "analysis/fd_solver.h"
+#include "analysis/load_case_iteration.h"
+#include "analysis/run_results.h"
 #include "input/input_text.h"
 #include "model/input_model.h"
 #include "model/limits.h"
 #include "model/node_table.h"
 #include "model/soil_lookup.h"
 #include "pycurves/py_framework.h"
-#include "report/results.h"
-#include "run/load_case.h"
 #include "run/run_environment.h"
 #include "run/units.h"
 #include "section/mei_table.h"
@@ -82,7 +82,7 @@ struct RunState {
   PYState py;
   PYNodeCache py_cache;         // per-node curve parameters of the current load case
   SoilLookupState soil_lookup;  // interface flags left by the soil lookups
-  ResultsStore case_results;
+  RunResults run_results;       // every load case's results, handed to the caller at the end
 
   // Load cases (or LRFD combinations) to analyse, and how many converged.
   int load_case_count = 0;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host.h"
+#include "support/soft_clay_pile.h"
 #include "support/test_support.h"
 
 namespace ravok::test {
@@ -16,9 +17,11 @@ struct Outcome {
   std::string out;  // standard output
 };
 
-Outcome Run_Cli(const TempDir& dir, const std::string& arguments) {
-  const std::string command =
-      "cd '" + dir.path() + "' && '" + RAVOK_CLI_PATH + "' " + arguments + " 2>stderr.txt";
+// `launcher` goes before the program (a time bound, say).
+Outcome Run_Cli(const TempDir& dir, const std::string& arguments,
+                const std::string& launcher = "") {
+  const std::string command = "cd '" + dir.path() + "' && " + launcher + "'" + RAVOK_CLI_PATH +
+                              "' " + arguments + " 2>stderr.txt";
   Outcome outcome;
   std::FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return outcome;
@@ -94,6 +97,28 @@ TEST(Cli, RunHonoursNamedOutputsAndDecimalComma) {
   EXPECT_TRUE(File_Exists(dir.File("r.txt")));
   EXPECT_TRUE(File_Exists(dir.File("p.txt")));
   EXPECT_NE(Read_File(dir.File("m.txt")).find("0,000 seconds"), std::string::npos);
+}
+
+// One line per load case, from the results the run hands back; a plot file
+// that is not a regular file (here one that never ends when read) is
+// written and left alone.
+TEST(Cli, LoadCaseLinesWithThePlotFileOnADevice) {
+  TempDir dir;
+  Problem p;
+  p.max_deflection = 2.0;
+  p.load_cases = {"1 20000.0 0.0 100000.0 1", "1 80000.0 0.0 100000.0 1"};
+  Write_File(dir.File("pile.dat"), Input_Of(p));
+  const Outcome outcome = Run_Cli(dir, "run pile.dat --plot /dev/zero", "timeout 120 ");
+  EXPECT_EQ(outcome.exit_code, 1) << outcome.out;
+  EXPECT_EQ(Last_Line(outcome.out), "status -500");
+  const std::size_t first = outcome.out.find("  load case 1: pile-head deflection ");
+  ASSERT_NE(first, std::string::npos) << outcome.out;
+  EXPECT_NE(outcome.out.find(" in, maximum moment ", first), std::string::npos);
+  EXPECT_NE(
+      outcome.out.find(" ft below the pile head\n  load case 2: no converged solution\n", first),
+      std::string::npos)
+      << outcome.out;
+  EXPECT_FALSE(File_Exists(dir.File("pile.plt")));
 }
 
 TEST(Cli, RgoReadsNamesDatFromTheCurrentDirectory) {

@@ -1,4 +1,4 @@
-#include "run/convergence_report.h"
+#include "analysis/convergence_report.h"
 
 #include <cmath>
 #include <string>

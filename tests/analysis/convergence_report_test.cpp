@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "run/convergence_report.h"
+#include "analysis/convergence_report.h"
 #include "run/units.h"
 #include "support/test_support.h"
 

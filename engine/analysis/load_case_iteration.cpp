@@ -1,0 +1,137 @@
+// The iteration on secant soil moduli and bending stiffnesses. Each pass:
+//   1. solve the pile for the current moduli (analysis/fd_solver.h), giving
+//      the deflections, dYmax = max |y_new - y_old| over the nodes [in; m]
+//      and Delta dYmax = |dYmax - dYmax of the previous solution|;
+//   2. test convergence: |dYmax| <= ConvergenceTolerance from the sixth
+//      solution on; divergence: |dYmax| above it while |y(top)| >=
+//      MaxDeflectionLimit, from options.first_deflection_test on;
+//   3. new secant moduli Es = p / y from the p-y curves of every layer, and
+//      for analysis type 3 new nodal stiffnesses from the moment-curvature
+//      tables at the load case's thrust.
+// Nothing is allocated per pass.
+#include "analysis/load_case_iteration.h"
+
+#include <cmath>
+#include <string>
+
+#include "analysis/fd_solver.h"
+#include "analysis/nodal_stiffness.h"
+#include "model/node_table.h"
+#include "pycurves/py_framework.h"
+#include "run/messages.h"
+#include "run/run_state.h"
+#include "text/number_format.h"
+#include "text/report_writer.h"
+
+namespace ravok {
+
+namespace {
+
+// Axial thrust in the units of the moment-curvature tables (kips in US
+// customary runs).
+double Table_Thrust(const RunState& state) {
+  return state.model.options.IUNITS == 1 ? state.head.Q / 1000.0 : state.head.Q;
+}
+
+// "Iteration n," then from column 17 "Y(top) =", dYmax, node, Delta dYmax.
+void Write_Progress_Line(RunState& state, OutputFile& file, bool report_form) {
+  const SolverState& solver = state.solver;
+  // Pieces and integer fields, no temporary strings: this line is written
+  // on every iteration.
+  Put_Text(file, "Iteration ");
+  Put_Int(file, state.load_case.iteration, 0);
+  Put_Text(file, ",");
+  Tab_To(file, 17);
+  Put_Text(file, report_form ? " Y(top) =" : "Y(top) =");
+  Put_Exp(file, Y(state.nodes, 1), 12, 4);
+  Put_Text(file, ", dYmax =");
+  Put_Exp(file, solver.dYmax, 12, 4);
+  Put_Text(file, " at node ");
+  Put_Int(file, solver.dYmax_node, 0);
+  Put_Text(file, ", Delta dYmax =");
+  Put_Exp(file, solver.delta_dYmax, 12, 4);
+  End_Line(file);
+}
+
+// The report's record of the last five solutions the iterations limit
+// allows: a heading before the first of them, then each progress line. It
+// is written whether or not the iteration later converges.
+void Write_Last_Iterations(RunState& state, int it, int limit) {
+  if (it == limit - 4) {
+    Write_Lines(
+        state.report,
+        {"", "",
+         "Analysis Case " + std::to_string(state.load_case.load_case) +
+             " has failed to converge within " + std::to_string(limit) + " iterations.",
+         "", "The following lines are a few of the results from the last five iterations.", ""});
+  }
+  Write_Progress_Line(state, state.report, true);
+}
+
+// A deflection that is not a number at any node (a maximum taken with
+// "greater than" comparisons can pass over one).
+bool Any_Deflection_Not_A_Number(const RunState& state) {
+  for (int i = 1; i <= state.nodes.nNodes; ++i) {
+    if (std::isnan(Y(state.nodes, i))) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void Start_Iteration(RunState& state, const PileHeadCondition& head) {
+  state.py = PYState{};
+  state.solver = SolverState{};
+  state.head = head;
+  const Options& options = state.model.options;
+  LoadCaseState& lc = state.load_case;
+  if (options.i_Analysis_Type == 3) {
+    lc.thrust_index = fn_Thrust_Index(state, Table_Thrust(state));
+    if (options.IterationsLimit >= 1) {
+      Update_Nodal_Stiffness(state, lc.thrust_index, Table_Thrust(state));
+      RAVOK_RETURN_IF_FAILED(state);
+    }
+  }
+  Set_Up_PY_For_Load_Case(state);
+}
+
+IterationOutcome Iterate_Solution(RunState& state, const IterationOptions& options) {
+  LoadCaseState& lc = state.load_case;
+  const Options& settings = state.model.options;
+  const int limit = settings.IterationsLimit;
+  const double tolerance = settings.ConvergenceTolerance;
+  lc.converged = false;
+  for (int it = 1; it <= limit; ++it) {
+    lc.iteration = it;
+    state.nodes.b_AnyBeyondCurve = false;
+    Solve_Pile(state, it);
+    if (Run_Failed(state)) return IterationOutcome::kRunError;
+    const double y_top = Y(state.nodes, 1);
+    const double dymax = state.solver.dYmax;
+    if (std::isnan(y_top) || std::isnan(dymax) || Any_Deflection_Not_A_Number(state)) {
+      return IterationOutcome::kNotANumber;
+    }
+    if (options.b_WriteProgress) Write_Progress_Line(state, state.messages, false);
+    lc.min_dYmax = it == 1 ? dymax : std::fmin(lc.min_dYmax, dymax);
+    if (options.b_WriteProgress && it > limit - 5) Write_Last_Iterations(state, it, limit);
+    // A load case never converges in fewer than six solutions.
+    if (std::fabs(dymax) > tolerance) {
+      if (it >= options.first_deflection_test && std::fabs(y_top) >= settings.MaxDeflectionLimit) {
+        return IterationOutcome::kDeflectionLimit;
+      }
+    } else if (it > 5) {
+      lc.converged = true;
+      return IterationOutcome::kConverged;
+    }
+    Compute_Soil_Moduli(state);
+    if (Run_Failed(state)) return IterationOutcome::kRunError;
+    if (settings.i_Analysis_Type == 3) {
+      lc.thrust_index = fn_Thrust_Index(state, Table_Thrust(state));
+      if (it <= limit) Update_Nodal_Stiffness(state, lc.thrust_index, Table_Thrust(state));
+      if (Run_Failed(state)) return IterationOutcome::kRunError;
+    }
+  }
+  return IterationOutcome::kNoConvergence;
+}
+
+}  // namespace ravok

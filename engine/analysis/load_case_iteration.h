@@ -1,0 +1,77 @@
+// The iteration of one nonlinear solution of the pile: repeated linear
+// solutions, each followed by new secant soil moduli from the p-y curves
+// and, for nonlinear sections, new bending stiffnesses from the
+// moment-curvature tables, until the largest change of nodal deflection
+// between two solutions falls within the convergence tolerance.
+//
+// The loop is quiet: it writes no report block and records no run status
+// for an iteration that fails to converge; it returns what happened, and
+// each caller applies its own rule (a load case reports a numbered error and
+// goes on with the next one; a study of trial piles ends without error).
+// Errors raised inside a solution (a small pivot of the equations, a p-y
+// model's error) are recorded in the run status as everywhere else and end
+// the loop with kRunError.
+#pragma once
+
+namespace ravok {
+
+struct RunState;
+
+// The pile-head condition of the solution being made (internal units).
+struct PileHeadCondition {
+  int i_Type_BC = 1;  // 1 V,M  2 V,S  3 V,Kr  4 Yt,M  5 Yt,S
+  double V = 0.0;     // shear
+  double M = 0.0;     // moment
+  double S = 0.0;     // slope, radians
+  double Kr = 0.0;    // rotational stiffness, moment per radian
+  double Yt = 0.0;    // deflection
+  double Q = 0.0;     // axial thrust, compression positive (lb; kN)
+};
+
+// Iteration state of the current load case.
+struct LoadCaseState {
+  int load_case = 0;  // 1-based number of the load case being analysed
+  int iteration = 0;  // latest iteration number
+  bool converged = false;
+  double min_dYmax = 0.0;
+  int thrust_index = 1;  // column of the moment-curvature tables (1-based)
+  // A type-4 load case that failed to converge leaves its Runtime Error 10
+  // standing for the next load case to clear.
+  bool type4_without_convergence = false;
+};
+
+// How an iteration ended.
+enum class IterationOutcome {
+  kConverged,        // |dYmax| <= tolerance after at least six solutions
+  kDeflectionLimit,  // |dYmax| > tolerance and |y(top)| >= MaxDeflectionLimit
+  kNoConvergence,    // IterationsLimit solutions without convergence
+  kNotANumber,       // y(top), dYmax or a nodal deflection is not a number
+  kRunError,         // the run status was set inside a solution or p-y update
+};
+
+struct IterationOptions {
+  // Progress lines: "Iteration n, Y(top) = ..." to the runtime message file
+  // for every solution, and to the report for the last five solutions the
+  // iterations limit allows, after the heading that announces them.
+  bool b_WriteProgress = false;
+  // The deflection limit is tested from this iteration on, so that the
+  // first solutions, made with the initial soil moduli, do not end the
+  // iteration.
+  int first_deflection_test = 11;
+};
+
+// The start of a nonlinear solution for the node table as built: clears the
+// solver and p-y state, sets the pile-head condition, takes the thrust
+// index of the moment-curvature tables and the first nodal stiffnesses for
+// a nonlinear analysis (analysis type 3), and sets up the p-y models. The
+// run status is set when a p-y model or the stiffness update fails.
+void Start_Iteration(RunState& state, const PileHeadCondition& head);
+
+// Iterates from the first solution up to the iterations limit and returns
+// the outcome; state.load_case holds the iteration count, the minimum
+// dYmax and the converged flag, state.solver the convergence measures of
+// the last solution. A load case never converges in fewer than six
+// solutions.
+IterationOutcome Iterate_Solution(RunState& state, const IterationOptions& options);
+
+}  // namespace ravok

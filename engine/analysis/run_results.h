@@ -1,0 +1,129 @@
+// The results of a run kept in memory: every load case's values at the nodes
+// and its summary, and the curves of the analyses that follow the load
+// cases. The record is filled as each load case is reported; the report,
+// the plot file and the host's summary lines are written from it, and the
+// core run hands it to its caller.
+//
+// Values are in the run's internal units: US customary runs in, lb, in-lb,
+// lb/in and lb/in^2; SI runs m, kN, kN-m, kN/m and kN/m^2 (kPa). Slopes and
+// rotations are in radians. Deflection, moment, shear and soil reaction of
+// magnitude below 1e-20 are round-off of a zero and are kept as zero, as
+// the report and the plot file print them.
+#pragma once
+
+#include <vector>
+
+#include "analysis/load_case_iteration.h"
+
+namespace ravok {
+
+struct RunState;
+
+// Results at one node of a converged solution.
+struct NodeResult {
+  double depth = 0.0;             // x, distance from the pile head along the pile
+  double deflection = 0.0;        // y
+  double slope = 0.0;             // S = dy/dx, radians
+  double moment = 0.0;            // M = EI y''
+  double shear = 0.0;             // V = (EI y'')' + Q y'
+  double soil_reaction = 0.0;     // p = -Es (y - soil movement), force per length
+  double Es = 0.0;                // secant soil modulus p / y, force per length^2
+  double EI = 0.0;                // bending stiffness, force length^2
+  double distributed_load = 0.0;  // w, lateral load on the pile, force per length
+  double stress = 0.0;            // |Q| / A + |M| c / I, force per length^2 (0 without A, I)
+};
+
+// Summary of one load case (or LRFD load combination).
+struct LoadCaseSummary {
+  bool analysed = false;   // the load case was analysed and reported
+  bool completed = false;  // it converged and its results were written
+  IterationOutcome outcome = IterationOutcome::kRunError;
+  int iterations = 0;
+  // The pile-head loading as given.
+  int i_Type_BC = 0;
+  double value1 = 0.0;
+  double value2 = 0.0;
+  double axial_thrust = 0.0;
+  // Responses of a completed load case.
+  double head_shear = 0.0;  // acting at the pile head
+  double head_moment = 0.0;
+  double head_deflection = 0.0;
+  double head_rotation = 0.0;
+  double max_moment = 0.0;  // signed value of largest magnitude (the first node of a tie)
+  double max_moment_depth = 0.0;
+  double max_shear = 0.0;
+  double max_shear_depth = 0.0;
+  int zero_deflection_points = 0;  // sign changes of the deflection down the pile
+};
+
+// A point of the pile-head deflection versus pile length study.
+struct LengthStudyPoint {
+  double pile_length = 0.0;
+  double head_deflection = 0.0;
+  double max_moment = 0.0;
+  double max_shear = 0.0;
+};
+
+struct LoadCaseResults {
+  LoadCaseSummary summary;
+  // Node 1 (the pile head) to the tip at [0 .. n - 1]; empty unless the load
+  // case completed.
+  std::vector<NodeResult> nodes;
+  std::vector<LengthStudyPoint> length_study;
+};
+
+// A point of the pile-head stiffness matrix: the step's pile-head loads and
+// the stiffness components K22 = |V / y|, K32 = |M / y| (deflection steps),
+// K23 = |V / theta|, K33 = |M / theta| (rotation steps).
+struct StiffnessPoint {
+  double V = 0.0, M = 0.0, K22 = 0.0, K23 = 0.0, K32 = 0.0, K33 = 0.0, ytop = 0.0, theta = 0.0;
+};
+
+// A step of the push-over analysis.
+struct PushoverStep {
+  int step = 0;
+  int i_Type_BC = 0;  // 4 pinned, 5 fixed
+  double head_deflection = 0.0, head_moment = 0.0, max_moment = 0.0, max_shear = 0.0;
+  double max_moment_depth = 0.0, max_shear_depth = 0.0;
+};
+
+// A trial thrust of the buckling analysis.
+struct BucklingPoint {
+  double thrust = 0.0;
+  double head_deflection = 0.0;
+  double max_moment = 0.0;
+  double max_shear = 0.0;
+};
+
+// The buckling analysis: the hyperbola fitted to the thrust-deflection
+// points (slope a, intercept b of its straight-line form) and the capacity
+// taken from its asymptote.
+struct BucklingResults {
+  double capacity = 0.0;  // force
+  double a = 0.0;
+  double b = 0.0;
+  std::vector<BucklingPoint> points;
+};
+
+struct RunResults {
+  int units = 0;                       // 1 US customary, 2 SI
+  int node_count = 0;                  // nodes of every load case
+  std::vector<LoadCaseResults> cases;  // load case c at [c - 1]
+  std::vector<StiffnessPoint> stiffness_matrix;
+  std::vector<PushoverStep> pushover;
+  BucklingResults buckling;
+};
+
+// Sizes the record for `load_cases` load cases of `nodes` nodes each: the
+// room for every load case's node results is taken here, once per run, so
+// that filling a load case allocates nothing. Nothing is done when the
+// record already has that shape.
+void Size_Run_Results(RunResults& results, int load_cases, int nodes, int units);
+
+// Fills the node results and the responses of `record` from the latest
+// solution: the results at every node in order (state.results is computed
+// on the way), the maxima of moment and shear with their depths, the sign
+// changes of the deflection, and the pile-head values.
+void Record_Solution(RunState& state, LoadCaseResults& record);
+
+}  // namespace ravok
