@@ -2,8 +2,11 @@
 //   1. solve the pile for the current moduli (analysis/fd_solver.h), giving
 //      the deflections, dYmax = max |y_new - y_old| over the nodes [in; m]
 //      and Delta dYmax = |dYmax - dYmax of the previous solution|;
-//   2. test convergence: |dYmax| <= ConvergenceTolerance from the sixth
-//      solution on; divergence: |dYmax| above it while |y(top)| >=
+//   2. test stability: every pivot of the elimination positive, else the
+//      thrust exceeds the critical load and the solution means nothing;
+//      test convergence: |dYmax| <= ConvergenceTolerance from the sixth
+//      solution on, and a converged |y(top)| below MaxDeflectionLimit;
+//      divergence: |dYmax| above the tolerance while |y(top)| >=
 //      MaxDeflectionLimit, from options.first_deflection_test on;
 //   3. new secant moduli Es = p / y from the p-y curves of every layer, and
 //      for analysis type 3 new nodal stiffnesses from the moment-curvature
@@ -106,6 +109,7 @@ IterationOutcome Iterate_Solution(RunState& state, const IterationOptions& optio
     state.nodes.b_AnyBeyondCurve = false;
     Solve_Pile(state, it);
     if (Run_Failed(state)) return IterationOutcome::kRunError;
+    if (state.solver.non_positive_pivot_node > 0) return IterationOutcome::kUnstable;
     const double y_top = Y(state.nodes, 1);
     const double dymax = state.solver.dYmax;
     if (std::isnan(y_top) || std::isnan(dymax) || Any_Deflection_Not_A_Number(state)) {
@@ -120,6 +124,12 @@ IterationOutcome Iterate_Solution(RunState& state, const IterationOptions& optio
         return IterationOutcome::kDeflectionLimit;
       }
     } else if (it > 5) {
+      // A solution that converges to a head deflection beyond the limit (a
+      // pile with little or no soil, a load far beyond its capacity) fails
+      // as one that diverges.
+      if (std::fabs(y_top) >= settings.MaxDeflectionLimit) {
+        return IterationOutcome::kDeflectionLimit;
+      }
       lc.converged = true;
       return IterationOutcome::kConverged;
     }

@@ -43,9 +43,11 @@ struct LoadCaseState {
 // How an iteration ended.
 enum class IterationOutcome {
   kConverged,        // |dYmax| <= tolerance after at least six solutions
-  kDeflectionLimit,  // |dYmax| > tolerance and |y(top)| >= MaxDeflectionLimit
+  kDeflectionLimit,  // |y(top)| >= MaxDeflectionLimit, converged or not
   kNoConvergence,    // IterationsLimit solutions without convergence
   kNotANumber,       // y(top), dYmax or a nodal deflection is not a number
+  kUnstable,         // a pivot of the equations is not positive: the thrust
+                     // exceeds the critical load of the pile in its soil
   kRunError,         // the run status was set inside a solution or p-y update
 };
 

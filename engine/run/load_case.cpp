@@ -1,9 +1,11 @@
 // The analysis of one load case: its node table and pile-head condition,
 // the iteration to a converged solution, and the report of the outcome. A
-// converged load case writes its results; one that diverges (Runtime Error
-// 9), runs out of iterations (Runtime Error 10) or meets a deflection that
-// is not a number (Runtime Error 28) writes its error block and its results
-// as they stand, and the run goes on with the next load case.
+// converged load case writes its results; one that diverges or converges
+// beyond the deflection limit (Runtime Error 9), runs out of iterations
+// (Runtime Error 10), meets a thrust beyond its critical load (Runtime Error
+// 21) or a deflection that is not a number (Runtime Error 28) writes its
+// error block and its results as they stand, and the run goes on with the
+// next load case.
 #include "run/load_case.h"
 
 #include <cmath>
@@ -132,7 +134,32 @@ void Report_Deflection_Limit(RunState& state) {
   Stop_With_Error(state, "RUN00009", 209);
 }
 
-// After Runtime Error 9, 10 or 28: the end line, the error cleared, the
+// Runtime Error 21: a pivot of the pile's equations that is not positive.
+// The axial thrust exceeds the critical load of the pile in its soil with
+// the current soil moduli; the deflections of such a solution mean nothing
+// (the head may move against the load).
+void Report_Unstable(RunState& state) {
+  const int node = state.solver.non_positive_pivot_node;
+  Write_Load_Case_Banner(state);
+  for (OutputFile* file : {&state.report, &state.messages}) {
+    Write_Lines(*file, {"", "", "**** Runtime Error No. 21 ****", ""});
+    Put_Text(*file, "Problem:  The axial thrust of ");
+    Put_Exp(*file, state.head.Q, 12, 4);
+    Put_Line(*file, " " + state.labels.force + " exceeds the critical (buckling) load");
+    Put_Line(*file,
+             "          of the pile in its soil: the equations of the pile are no longer "
+             "positive");
+    Put_Line(*file, "          definite at node " + std::to_string(node) + " in iteration " +
+                        std::to_string(state.load_case.iteration) + ".");
+    Write_Lines(*file, {"Solution: Reduce the axial thrust, or check the pile section and the soil "
+                        "properties.",
+                        "          A buckling analysis of the pile gives its critical load."});
+    Put_Blank_Lines(*file, 1);
+  }
+  Stop_With_Error(state, "RUN00021", 221);
+}
+
+// After Runtime Error 9, 10, 21 or 28: the end line, the error cleared, the
 // results as they stand.
 void End_Failed_Load_Case(RunState& state, int k, IterationOutcome outcome) {
   const int number = state.i_Error_Code - 200;
@@ -197,6 +224,9 @@ void Analyze_Load_Case(RunState& state, int k) {
       break;
     case IterationOutcome::kDeflectionLimit:
       Report_Deflection_Limit(state);
+      break;
+    case IterationOutcome::kUnstable:
+      Report_Unstable(state);
       break;
     case IterationOutcome::kNoConvergence:
       Write_Load_Case_Banner(state);

@@ -114,6 +114,16 @@ TEST(IterationLoop, OutcomeOfEachPile) {
        IterationOutcome::kDeflectionLimit, 11},
       {"deflection limit tested earlier", Pile(100, "1.0E-05", 0.1, "1 20000.0 0.0 100000.0 1"), 6,
        IterationOutcome::kDeflectionLimit, 6},
+      // A loose tolerance met at the sixth solution, before the limit is
+      // first tested for a solution that has not converged: a converged head
+      // deflection beyond the limit fails all the same.
+      {"converges beyond the deflection limit", Pile(100, "0.1", 0.01, "1 20000.0 0.0 0.0 1"), 11,
+       IterationOutcome::kDeflectionLimit, 6},
+      // 1e9 lb of thrust: far beyond the critical load of this pile in soft
+      // clay (about 1e8 lb with the initial moduli, 2 sqrt(k EI)), so the
+      // first solution's equations are no longer positive definite.
+      {"thrust beyond buckling", Pile(100, "1.0E-05", 100.0, "1 20000.0 0.0 1.0E+09 1"), 11,
+       IterationOutcome::kUnstable, 1},
       // A tolerance that 30 solutions cannot meet.
       {"runs out of iterations", Pile(30, "1.0E-10", 100.0, "1 20000.0 0.0 100000.0 1"), 11,
        IterationOutcome::kNoConvergence, 30},
@@ -141,7 +151,9 @@ TEST(IterationLoop, OutcomeOfEachPile) {
         break;
       case IterationOutcome::kDeflectionLimit:
         EXPECT_GE(y_top, s.model.options.MaxDeflectionLimit);
-        EXPECT_GT(std::fabs(s.solver.dYmax), tolerance);
+        break;
+      case IterationOutcome::kUnstable:
+        EXPECT_GT(s.solver.non_positive_pivot_node, 0);
         break;
       default:
         EXPECT_GT(std::fabs(s.solver.dYmax), tolerance);
