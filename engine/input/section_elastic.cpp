@@ -190,6 +190,7 @@ bool Read_User_Bending(SectionInput& in) {
   if (!Read_Section_Count(in, "number of axial thrust values", 1, kMaxThrusts, user.nThrusts)) {
     return false;
   }
+  Size_User_Bending_Curves(user, user.nThrusts);
   for (int t = 1; t <= user.nThrusts; ++t) {
     if (!Read_User_Curve(in, t)) return false;
   }

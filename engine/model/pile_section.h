@@ -13,7 +13,9 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
+#include "model/curve_rows.h"
 #include "model/limits.h"
 
 namespace ravok {
@@ -98,15 +100,24 @@ struct BarTable {
 };
 
 // Moment-curvature data given by the user (kind 13): per axial thrust a
-// curve of moment, bending stiffness and curvature.
+// curve of moment, bending stiffness and curvature. The curves hold one row
+// per thrust, sized by Size_User_Bending_Curves once the number of thrusts
+// has been read.
 struct UserBendingCurves {
   int nThrusts = 0;
   std::array<double, kMaxThrusts> thrust{};
   std::array<int, kMaxThrusts> nPoints{};
-  std::array<std::array<double, kMaxCurvePoints>, kMaxThrusts> moment{};
-  std::array<std::array<double, kMaxCurvePoints>, kMaxThrusts> stiffness{};
-  std::array<std::array<double, kMaxCurvePoints>, kMaxThrusts> curvature{};
+  std::vector<CurveRow> moment;
+  std::vector<CurveRow> stiffness;
+  std::vector<CurveRow> curvature;
 };
+
+// Gives the three curves `thrusts` rows of zeros (0..kMaxThrusts).
+inline void Size_User_Bending_Curves(UserBendingCurves& user, int thrusts) {
+  Size_Curve_Rows(user.moment, thrusts);
+  Size_Curve_Rows(user.stiffness, thrusts);
+  Size_Curve_Rows(user.curvature, thrusts);
+}
 
 struct PileSection {
   int SectionKind = 0;

@@ -3,6 +3,7 @@
 // and the p-y curves printed at the depths the user listed.
 #include "pycurves/py_framework.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -143,11 +144,19 @@ void Print_Layer_Curves(RunState& state, int directions) {
 
 }  // namespace
 
+void Size_PY_Node_Cache(PYNodeCache& cache, int nodes) {
+  const auto entries = static_cast<std::size_t>(std::clamp(nodes + 1, 0, kNodeTableSize));
+  if (cache.node_stamp.size() >= entries) return;
+  cache.node_stamp.resize(entries, 0U);
+  cache.values.resize(entries);
+}
+
 void Set_Up_PY_For_Load_Case(RunState& state) {
   PYState& py = state.py;
   py.pass_counter = 0;
   py.pass_number = 0;
   // Curve parameters cached at the nodes belong to the previous node table.
+  Size_PY_Node_Cache(state.py_cache, state.nodes.nNodes);
   ++state.py_cache.stamp;
 
   const int layers = state.model.soil.i_Number_of_Layers;

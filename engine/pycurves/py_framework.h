@@ -9,6 +9,7 @@
 #include <array>
 #include <cstring>
 #include <type_traits>
+#include <vector>
 
 #include "model/limits.h"
 
@@ -39,13 +40,21 @@ struct PYState {
 // while the load case iterates), so that the passes of the iteration only
 // evaluate the curve at the new deflection. A node's entry is valid while
 // its stamp equals the current one; Set_Up_PY_For_Load_Case starts a new
-// stamp, so nothing has to be cleared between load cases.
+// stamp, so nothing has to be cleared between load cases. The entries
+// (nodes 0..nNodes) are sized to the node table by the set-up of the first
+// load case; a node without an entry is simply never cached.
 struct PYNodeCache {
   static constexpr int kSlots = 24;
   unsigned stamp = 1;
-  std::array<unsigned, kNodeTableSize> node_stamp{};
-  std::array<std::array<double, kSlots>, kNodeTableSize> values{};
+  std::vector<unsigned> node_stamp;
+  std::vector<std::array<double, kSlots>> values;
 };
+
+// Makes room for nodes 0..nodes (at most kNodeTableSize entries). The
+// entries only grow, so that the load cases and trial piles of a run after
+// the first allocate nothing; new entries carry stamp 0, which is never
+// current.
+void Size_PY_Node_Cache(PYNodeCache& cache, int nodes);
 
 // The cached record of node `node`, when one was stored in this load case.
 template <class Record>

@@ -144,6 +144,7 @@ void Build_Elastic_Section(RunState& state, int section) {
   const PileSection& record = Section_Record(state, section);
   Take_Run_Thrusts(state);
   MEITable& mei = state.mei;
+  Size_Section_Curves(mei, section, mei.nThrusts);
   const std::size_t s = Index(section);
   // Table units: kip-in^2 (US customary) or kN-m^2.
   const double EI = record.elastic_modulus * record.inertia_top / Table_Scale(state);
@@ -182,6 +183,7 @@ void Build_Elastic_Plastic_Section(RunState& state, int section) {
   const PileSection& record = Section_Record(state, section);
   Take_Run_Thrusts(state);
   MEITable& mei = state.mei;
+  Size_Section_Curves(mei, section, mei.nThrusts);
   const std::size_t s = Index(section);
   const double scale = Table_Scale(state);
 

@@ -5,13 +5,15 @@
 // kN-m^2 and kN.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
+#include <vector>
 
+#include "model/curve_rows.h"
 #include "model/limits.h"
 
 namespace ravok {
-
-using CurveRow = std::array<double, kMaxCurvePoints>;
 
 struct MEITable {
   int nThrusts = 0;
@@ -19,9 +21,12 @@ struct MEITable {
   // Indexed [section - 1][thrust - 1][point - 1].
   std::array<std::array<int, kMaxThrusts>, kMaxSections> NumMEIPoints{};
   std::array<std::array<double, kMaxThrusts>, kMaxSections> MEI_MomentCapacity{};
-  std::array<std::array<CurveRow, kMaxThrusts>, kMaxSections> MEI_Moment{};
-  std::array<std::array<CurveRow, kMaxThrusts>, kMaxSections> MEI_EI{};
-  std::array<std::array<CurveRow, kMaxThrusts>, kMaxSections> MEI_Curvature{};
+  // The curves of a section hold one row per thrust of that section: the
+  // builder of the section's table sizes them (Size_Section_Curves) before
+  // filling them, and a section never built has none.
+  std::array<std::vector<CurveRow>, kMaxSections> MEI_Moment;
+  std::array<std::vector<CurveRow>, kMaxSections> MEI_EI;
+  std::array<std::vector<CurveRow>, kMaxSections> MEI_Curvature;
   // The thrusts of each section's own rows (section s at [s - 1]),
   // ascending: the run's list for sliced and elastic sections, the thrusts
   // given with a user-defined section for that section. Recorded by the
@@ -30,5 +35,17 @@ struct MEITable {
   std::array<int, kMaxSections> nSectionThrusts{};
   std::array<std::array<double, kMaxThrusts>, kMaxSections> SectionThrust{};
 };
+
+// Gives section `section` (1-based, 1..kMaxSections) `thrusts` rows of
+// zeros in each of its three curves, and clears its point counts and
+// capacities, so that a thrust with points always has its rows.
+inline void Size_Section_Curves(MEITable& mei, int section, int thrusts) {
+  const auto s = static_cast<std::size_t>(std::clamp(section, 1, kMaxSections) - 1);
+  mei.NumMEIPoints[s].fill(0);
+  mei.MEI_MomentCapacity[s].fill(0.0);
+  Size_Curve_Rows(mei.MEI_Moment[s], thrusts);
+  Size_Curve_Rows(mei.MEI_EI[s], thrusts);
+  Size_Curve_Rows(mei.MEI_Curvature[s], thrusts);
+}
 
 }  // namespace ravok

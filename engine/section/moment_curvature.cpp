@@ -253,9 +253,6 @@ void Store_Curve(RunState& state, int section, const ThrustCurve& curve) {
   mei.MEI_Thrust[ti] = curve.P;
   mei.NumMEIPoints[si][ti] = curve.nPoints;
   mei.MEI_MomentCapacity[si][ti] = curve.Mn * (state.section_work.b_SI ? 1.0 : 1000.0);
-  mei.MEI_Moment[si][ti].fill(0.0);
-  mei.MEI_EI[si][ti].fill(0.0);
-  mei.MEI_Curvature[si][ti].fill(0.0);
   for (int k = 1; k <= curve.nPoints; ++k) {
     const CurvePoint& p = curve.point[Ix(k - 1)];
     mei.MEI_Moment[si][ti][Ix(k - 1)] = p.M;
@@ -289,6 +286,7 @@ void Compute_Moment_Curvature(RunState& state, int section) {
   ThrustList thrusts;
   Build_Section_Thrusts(state, section, kind, thrusts);
   RAVOK_RETURN_IF_FAILED(state);
+  Size_Section_Curves(state.mei, section, thrusts.nThrusts);
 
   SliceSums sums;
   Prepare_Slice_Sums(state.section_work, sums);

@@ -102,6 +102,7 @@ void Build_User_Defined_Section(RunState& state, int section) {
   });
 
   mei.nThrusts = user.nThrusts;
+  Size_Section_Curves(mei, section, user.nThrusts);
   for (int t = 1; t <= user.nThrusts; ++t) {
     const std::size_t ti = Index(t);
     const auto input = static_cast<std::size_t>(order[ti]);

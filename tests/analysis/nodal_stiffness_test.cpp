@@ -53,6 +53,10 @@ class StiffnessTest : public ::testing::Test {
     s.mei.nThrusts = 2;
     s.mei.MEI_Thrust[0] = 0.0;
     s.mei.MEI_Thrust[1] = 100.0;
+    // Rows of zeros for both thrusts of both sections, as a table builder
+    // leaves them before it fills its curves.
+    Size_Section_Curves(s.mei, 1, 2);
+    Size_Section_Curves(s.mei, 2, 2);
   }
   void Set_Curve(int section, int thrust, const Curve& c, double scale = 1.0) {
     MEITable& mei = state_->mei;

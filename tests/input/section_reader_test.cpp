@@ -359,6 +359,29 @@ TEST(SectionReader, UserDefinedBendingCurves) {
   EXPECT_DOUBLE_EQ(Point(result, 3).width, 36.0);
 }
 
+// The largest user-defined section the tables hold: 100 thrusts of 150
+// points, every point kept. Curve t has M = 1000 k at EI = 1e9 t, so the
+// last point of the last curve has phi = 1.5e5 / 1e11 = 1.5e-6.
+TEST(SectionReader, UserBendingCurvesAtTheirCapacities) {
+  std::string text = "1\n13\n30.0\n0.0\n36.0\n" + std::to_string(kMaxThrusts) + "\n";
+  for (int t = 1; t <= kMaxThrusts; ++t) {
+    text += std::to_string(1000 * t) + ".0\n" + std::to_string(kMaxCurvePoints) + "\n";
+    for (int k = 1; k <= kMaxCurvePoints; ++k) {
+      text += std::to_string(k) + ".0E3\n" + std::to_string(t) + ".0E9\n";
+    }
+  }
+  const ReadResult result = Read_Sections_Text("1\n" + text);
+  ASSERT_EQ(result.status(), 0) << result.report;
+  const UserBendingCurves& user = Section(result, 1).user;
+  ASSERT_EQ(user.nThrusts, kMaxThrusts);
+  ASSERT_EQ(user.curvature.size(), static_cast<std::size_t>(kMaxThrusts));
+  EXPECT_EQ(user.nPoints[kMaxThrusts - 1], kMaxCurvePoints);
+  EXPECT_DOUBLE_EQ(user.thrust[kMaxThrusts - 1], 1.0e5);
+  EXPECT_DOUBLE_EQ(user.moment[kMaxThrusts - 1][kMaxCurvePoints - 1], 1.5e5);
+  EXPECT_DOUBLE_EQ(user.curvature[kMaxThrusts - 1][kMaxCurvePoints - 1], 1.5e-6);
+  EXPECT_DOUBLE_EQ(user.curvature[0][0], 1.0e-6);
+}
+
 TEST(SectionReader, SectionOutOfOrderWritesItsBlock) {
   const ReadResult result = Read_Sections_Text("2\n2\n4\n10.0\n0.0\n24.0\n0.5\n36000.0\n2.9E7\n");
   EXPECT_EQ(result.status(), 199);

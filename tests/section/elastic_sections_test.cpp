@@ -257,6 +257,7 @@ TEST_F(SectionTest, UserCurvesAreRefinedBetweenTheInputPoints) {
     Section().SectionKind = kUserDefined;
     UserBendingCurves& user = Section().user;
     user.nThrusts = 1;
+    Size_User_Bending_Curves(user, 1);
     user.nPoints[0] = static_cast<int>(c.M.size());
     for (std::size_t k = 0; k < c.M.size(); ++k) {
       user.moment[0][k] = c.M[k];
@@ -276,6 +277,7 @@ TEST_F(SectionTest, UserCurvesAreRefinedBetweenTheInputPoints) {
   Section().SectionKind = kUserDefined;
   UserBendingCurves& user = Section().user;
   user.nThrusts = 1;
+  Size_User_Bending_Curves(user, 1);
   user.nPoints[0] = 2;
   user.moment[0][0] = 10.0;
   user.stiffness[0][0] = 100.0;
@@ -301,11 +303,54 @@ TEST_F(SectionTest, UserCurvesAreRefinedBetweenTheInputPoints) {
 // US customary input: thrusts in pounds, moments in in-lb and stiffnesses
 // in lb-in^2 become kips, in-kips and kip-in^2; the section's own thrusts,
 // given in descending order, become the ascending thrust list of the tables.
+// Each section's curves hold the rows of its own thrusts: a user-defined
+// section at the capacities (100 curves of 150 points, kept as given) beside
+// an elastic section on the run's single thrust; the other sections hold
+// none. Curve t has M = t k kN-m at EI = 1000 kN-m^2 (SI).
+TEST_F(SectionTest, CurveRowsFollowEachSectionsThrusts) {
+  Units(2);
+  state_->model.nSections = 2;
+  Section().SectionKind = kUserDefined;
+  UserBendingCurves& user = Section().user;
+  user.nThrusts = kMaxThrusts;
+  Size_User_Bending_Curves(user, kMaxThrusts);
+  for (int t = 1; t <= kMaxThrusts; ++t) {
+    user.thrust[I(t)] = 10.0 * t;
+    user.nPoints[I(t)] = kMaxCurvePoints;
+    for (int k = 1; k <= kMaxCurvePoints; ++k) {
+      user.moment[I(t)][I(k)] = 1.0 * t * k;
+      user.stiffness[I(t)][I(k)] = 1000.0;
+    }
+  }
+  PileSection& elastic = state_->model.sections.section[1];
+  elastic.SectionKind = kElastic;
+  elastic.top_depth = 10.0;
+  elastic.bottom_depth = 20.0;
+  elastic.elastic_modulus = 2.0e8;  // kPa
+  elastic.inertia_top = 1.0e-3;     // m^4: EI = 2e5 kN-m^2
+  Thrusts({50.0});
+  Compute_Bending_Properties(*state_, 1);
+  Compute_Bending_Properties(*state_, 2);
+  ASSERT_EQ(state_->i_Error_Code, 0);
+
+  for (const auto* rows : {&Mei().MEI_Moment, &Mei().MEI_EI, &Mei().MEI_Curvature}) {
+    EXPECT_EQ((*rows)[0].size(), static_cast<std::size_t>(kMaxThrusts));
+    EXPECT_EQ((*rows)[1].size(), 1U);
+    for (int s = 3; s <= kMaxSections; ++s) EXPECT_TRUE((*rows)[I(s)].empty()) << s;
+  }
+  ASSERT_EQ(Points(kMaxThrusts), kMaxCurvePoints);
+  EXPECT_DOUBLE_EQ(M(kMaxThrusts, kMaxCurvePoints), 15000.0);
+  EXPECT_DOUBLE_EQ(Phi(kMaxThrusts, kMaxCurvePoints), 15.0);
+  EXPECT_DOUBLE_EQ(Mei().MEI_EI[1][0][0], 2.0e5);
+  EXPECT_EQ(Mei().NumMEIPoints[1][1], 0);
+}
+
 TEST_F(SectionTest, UserSectionTakesItsOwnThrustsAscendingInKipUnits) {
   Units(1);
   Section().SectionKind = kUserDefined;
   UserBendingCurves& user = Section().user;
   user.nThrusts = 2;
+  Size_User_Bending_Curves(user, 2);
   user.thrust[0] = 500000.0;  // 500 kips
   user.nPoints[0] = 2;
   user.moment[0] = {0.0, 8.0e6};

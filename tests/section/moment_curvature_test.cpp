@@ -477,6 +477,7 @@ TEST(MomentCurvature, BendingOnlyRatiosBecomeForcesWithinTheCapacities) {
 TEST(MomentCurvature, FactoredStiffnessLookup) {
   // A hand-made curve: M = 0, 100, 100, 200 at EI = 50, 40, 30, 20.
   MEITable mei;
+  Size_Section_Curves(mei, 1, 1);
   mei.NumMEIPoints[0][0] = 4;
   const double M[] = {0.0, 100.0, 100.0, 200.0};
   const double EI[] = {50.0, 40.0, 30.0, 20.0};
