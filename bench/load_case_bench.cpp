@@ -5,6 +5,8 @@
 // clay, 10 kips of head shear and 100 kips of thrust, converging in 23
 // iterations at 100 increments; the report and plot records go to /dev/null. Targets: 0.15 ms
 // at 101 nodes, 0.7 ms at 501 nodes, growing linearly with the nodes.
+// BM_ModelLoadCase: one load case of the pile P1 (bench/inputs) in each p-y
+// model, the analysis with its summary.
 // BM_WholeRun: a complete run of the same problem with three load cases
 // (100 increments), its three output files written to a temporary folder.
 // Target: under 5 ms.
@@ -13,6 +15,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -48,14 +51,17 @@ std::string Problem(int increments, int load_cases, bool summary_only = false,
   return text + "END\n";
 }
 
-void BM_LoadCase(benchmark::State& bench) {
+// The input of `text` read, converted and set up for its first load case,
+// with the three output files going to /dev/null; nullptr (and the
+// benchmark skipped) when the set-up failed.
+std::unique_ptr<ravok::RunState> Set_Up_Load_Case(benchmark::State& bench,
+                                                  const std::string& text) {
   auto state = std::make_unique<ravok::RunState>();
   ravok::RunState& s = *state;
   ravok::Open_Output(s.report, "/dev/null", false);
   ravok::Open_Output(s.messages, "/dev/null", false);
   ravok::Open_Output(s.plot, "/dev/null", false);
-  ravok::Load_Input_Text(s.input, Problem(static_cast<int>(bench.range(0)), 1, bench.range(1) != 0,
-                                          static_cast<int>(bench.range(2))));
+  ravok::Load_Input_Text(s.input, text);
   s.input.next = 1;
   ravok::Read_Input_Data(s);
   ravok::Set_Unit_Labels(s);
@@ -66,8 +72,13 @@ void BM_LoadCase(benchmark::State& bench) {
   s.load_case_count = 1;
   if (s.i_Error_Code != 0) {
     bench.SkipWithError("set-up failed");
-    return;
+    return nullptr;
   }
+  return state;
+}
+
+// Times load case 1 of a state from Set_Up_Load_Case and closes its files.
+void Time_Load_Case(benchmark::State& bench, ravok::RunState& s) {
   const long long allocations_before = Bench_Allocation_Count();
   for (auto _ : bench) {
     s.converged_case_count = 0;
@@ -78,8 +89,9 @@ void BM_LoadCase(benchmark::State& bench) {
     }
   }
   // A load case whose p-y curves were never evaluated would keep the
-  // starting soil modulus and converge at once: refuse to time it.
-  if (s.nodes.Es_Node[s.nodes.nNodes / 2] == 50000.0)
+  // starting soil modulus (50000 in the internal units) and converge at
+  // once: refuse to time it.
+  if (s.nodes.Es_Node[static_cast<std::size_t>(s.nodes.nNodes / 2)] == 50000.0)
     bench.SkipWithError("p-y curves not evaluated");
   bench.counters["iterations"] = s.load_case.iteration;
   // Allocations of a whole load case (set-up, iteration, report); the same
@@ -92,6 +104,13 @@ void BM_LoadCase(benchmark::State& bench) {
   ravok::Close_Output(s.messages);
   ravok::Close_Output(s.plot);
 }
+
+void BM_LoadCase(benchmark::State& bench) {
+  const auto state =
+      Set_Up_Load_Case(bench, Problem(static_cast<int>(bench.range(0)), 1, bench.range(1) != 0,
+                                      static_cast<int>(bench.range(2))));
+  if (state != nullptr) Time_Load_Case(bench, *state);
+}
 // Second argument 1: "PrintSummaryOnly YES", the analysis with its summary
 // and plot records but without the per-node results table.
 // Third argument: the head shear in kips (30 kips iterates longer).
@@ -101,6 +120,64 @@ BENCHMARK(BM_LoadCase)
     ->Args({100, 1, 10})
     ->Args({500, 1, 10})
     ->Args({100, 0, 30})
+    ->Unit(benchmark::kMicrosecond);
+
+// One soil layer of each p-y model around the pile P1 (SI units): the
+// layer line (type code, top, bottom) and the two property lines. The API
+// sand row is P1 itself (phi 35 deg, gamma' 10 kN/m3, default k).
+struct ModelLayer {
+  const char* name;
+  const char* lines;
+};
+constexpr ModelLayer kModelLayers[] = {
+    {"SoftClay", "1 0.0 25.0\n8.0 40.0 0.010\n9.0 100.0 0.005\n"},
+    {"SoftClyJ", "2 0.0 25.0\n8.0 40.0 0.010 0.5\n9.0 100.0 0.005 0.5\n"},
+    {"StfClyBW", "3 0.0 25.0\n9.0 100.0 0.007 0.0\n10.0 150.0 0.005 0.0\n"},
+    {"StfClyAW", "4 0.0 25.0\n9.0 100.0 0.005\n10.0 150.0 0.004\n"},
+    {"StfClyAK", "5 0.0 25.0\n9.0 100.0 0.005 135000.0\n10.0 150.0 0.004 135000.0\n"},
+    {"Sand", "6 0.0 25.0\n10.0 35.0 0.0\n10.0 35.0 0.0\n"},
+    {"API Sand", "7 0.0 25.0\n10.0 35.0 0.0\n10.0 35.0 0.0\n"},
+    {"KS Loess", "14 0.0 25.0\n16.0 1400.0\n16.5 3000.0\n"},
+    {"Piedmont",
+     "12 0.0 25.0\n18.0 3 15.0 5000.0 20000.0 10000.0\n"
+     "18.5 3 25.0 8000.0 35000.0 16000.0\n"},
+    {"Elast SG", "16 0.0 25.0\n18.0 30000.0\n18.5 90000.0\n"},
+    {"User p-y",
+     "17 0.0 25.0\n18.0 5\n0.0 0.0\n0.002 20.0\n0.005 40.0\n0.02 70.0\n"
+     "0.10 90.0\n19.0 6\n0.0 0.0\n0.001 60.0\n0.003 150.0\n0.01 300.0\n"
+     "0.04 450.0\n0.20 500.0\n"},
+};
+
+// The pile P1: a 0.61 m x 12.7 mm steel pipe (E 2.0E+08 kPa), 20 m long,
+// free head at the ground surface, static loading, 300 kN of head shear, in
+// one layer of the given model.
+std::string Model_Problem(int increments, bool summary_only, const ModelLayer& layer) {
+  return "RAVOKP10\nTITLE\nP1 pile in " + std::string(layer.name) +
+         "\n\n\n\n\nOPTIONS\nUnits SI\nLoading STATIC\nComputeEIOnly NO\n"
+         "NumberPileIncrements\n" +
+         std::to_string(increments) +
+         "\nIterationsLimit\n100\nMaxDeflectionLimit\n2.54\nConvergenceTolerance\n2.54E-07\n"
+         "PrintSummaryOnly " +
+         std::string(summary_only ? "YES\n" : "NO\n1\n") +
+         "END OPTIONS\nSECTIONS\n1\n1\n11\n20\n2\n2.0E+08\n610\n610\n23831.21\n23831.21\n"
+         "1.063255E+09\n1.063255E+09\nSOIL LAYERS\n1\n" +
+         layer.lines + "LOADING\n1\n1 1 300.0 0.0 0.0 1\nEND\n";
+}
+
+// One load case of P1 in each model (first argument: the row of
+// kModelLayers; second: increments; third: 1 for the summary only). Target:
+// every model within 1.5 times the soft-clay row at the same increments;
+// P1 (API sand) at 100 increments under 0.10 ms.
+void BM_ModelLoadCase(benchmark::State& bench) {
+  const ModelLayer& layer = kModelLayers[bench.range(0)];
+  bench.SetLabel(layer.name);
+  const auto state = Set_Up_Load_Case(
+      bench, Model_Problem(static_cast<int>(bench.range(1)), bench.range(2) != 0, layer));
+  if (state != nullptr) Time_Load_Case(bench, *state);
+}
+BENCHMARK(BM_ModelLoadCase)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, std::size(kModelLayers) - 1, 1), {100, 400}, {1}})
+    ->Args({6, 100, 0})
     ->Unit(benchmark::kMicrosecond);
 
 void BM_WholeRun(benchmark::State& bench) {

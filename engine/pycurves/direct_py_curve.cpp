@@ -9,15 +9,26 @@
 
 namespace ravok {
 
-DirectStation Direct_Station(const RunState& state, const PYCall& call, int k) {
+DirectSoil Direct_Soil(const RunState& state, const PYStation& station) {
+  DirectSoil soil;
+  const double x = station.depth;
+  soil.b = Section_Properties_At(state, station.length).width;
+  soil.p_m = fn_p_Multiplier_at_Depth_X(state, x);
+  soil.y_m = fn_y_Multiplier_at_Depth_X(state, x);
+  return soil;
+}
+
+DirectStation Direct_Station(const PYStation& station, const DirectSoil& soil) {
   DirectStation at;
-  at.station = PY_Station(state, call, k);
-  const double x = at.station.depth;
-  at.b = Section_Properties_At(state, at.station.length).width;
-  at.p_m = fn_p_Multiplier_at_Depth_X(state, x);
-  at.y_m = fn_y_Multiplier_at_Depth_X(state, x);
-  at.y = std::fabs(at.station.y - at.station.y_soil) / at.y_m;
+  static_cast<DirectSoil&>(at) = soil;
+  at.station = station;
+  at.y = std::fabs(station.y - station.y_soil) / at.y_m;
   return at;
+}
+
+DirectStation Direct_Station(const RunState& state, const PYCall& call, int k) {
+  const PYStation station = PY_Station(state, call, k);
+  return Direct_Station(station, Direct_Soil(state, station));
 }
 
 double Direct_Secant_Modulus(const DirectStation& at, double p, double K) {

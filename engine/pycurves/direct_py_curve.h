@@ -23,15 +23,22 @@ using DirectCurvePoints = std::array<double, kDirectPrintedPoints>;
 // p / y is replaced by its limit, the initial slope of the curve.
 inline constexpr double kDirectTinyDeflection = 1.0e-14;
 
-// Station k of a call with the values every model reads there.
-struct DirectStation {
-  PYStation station;
+// The values every model reads at a depth.
+struct DirectSoil {
   double b = 0.0;    // pile width at the station
   double p_m = 1.0;  // p-multiplier
   double y_m = 1.0;  // y-multiplier
-  double y = 0.0;    // y' = |y - y_soil| / y_m, the deflection entering the curve
+};
+DirectSoil Direct_Soil(const RunState& state, const PYStation& station);
+
+// Station k of a call with the values every model reads there.
+struct DirectStation : DirectSoil {
+  PYStation station;
+  double y = 0.0;  // y' = |y - y_soil| / y_m, the deflection entering the curve
 };
 DirectStation Direct_Station(const RunState& state, const PYCall& call, int k);
+// The same from the station and the values read at its depth.
+DirectStation Direct_Station(const PYStation& station, const DirectSoil& soil);
 
 // Es = p_m p(y') / (y_m y') for y' >= 1e-14; below, the limit of the same
 // quotient, p_m K / y_m with K the initial slope of the curve (force per

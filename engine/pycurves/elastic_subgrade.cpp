@@ -9,6 +9,7 @@
 
 #include "model/soil_lookup.h"
 #include "pycurves/direct_py_curve.h"
+#include "pycurves/py_node_record.h"
 #include "run/run_state.h"
 
 namespace ravok {
@@ -44,17 +45,32 @@ void Print_Curve(RunState& state, const PYCall& call, int k, const DirectStation
 }  // namespace
 
 void PY_Elastic_Subgrade(RunState& state, const PYCall& call) {
-  for (int k = call.first; k <= call.last; ++k) {
-    const DirectStation at = Direct_Station(state, call, k);
-    const double k_sg =
-        fn_Value_in_Layer(state, call.layer, at.station.depth, SoilValue::SubgradeModulus);
-    RAVOK_RETURN_IF_FAILED(state);
-    if (call.printing) {
+  if (call.printing) {
+    for (int k = call.first; k <= call.last; ++k) {
+      const DirectStation at = Direct_Station(state, call, k);
+      const double k_sg =
+          fn_Value_in_Layer(state, call.layer, at.station.depth, SoilValue::SubgradeModulus);
+      RAVOK_RETURN_IF_FAILED(state);
       Print_Curve(state, call, k, at, k_sg);
-      continue;
     }
-    Store_Secant_Modulus(state, k, at.p_m * k_sg * at.b / at.y_m);
+    return;
   }
+  // The node record is the secant modulus itself, the same at every
+  // deflection.
+  Update_PY_Node_Moduli<double>(
+      state, call,
+      [](RunState& s, const PYCall& c, int, const PYStation& station, double& Es) {
+        const DirectSoil at = Direct_Soil(s, station);
+        const double k_sg =
+            fn_Value_in_Layer(s, c.layer, station.depth, SoilValue::SubgradeModulus);
+        if (Run_Failed(s)) return false;
+        Es = at.p_m * k_sg * at.b / at.y_m;
+        return true;
+      },
+      [](RunState& s, int k, const PYStation&, const double& Es) {
+        Store_Secant_Modulus(s, k, Es);
+        return true;
+      });
 }
 
 }  // namespace ravok

@@ -16,6 +16,7 @@
 
 #include "model/soil_lookup.h"
 #include "pycurves/direct_py_curve.h"
+#include "pycurves/py_node_record.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 #include "text/number_format.h"
@@ -35,18 +36,40 @@ constexpr DirectPlotLabels kPlotLabels = {
 constexpr DirectCurvePoints kPrintedMultiples = {0.0, 0.25, 0.5,  0.75, 1.0,  1.5,  2.0,  3.0, 4.0,
                                                  6.0, 8.0,  12.0, 16.0, 23.0, 30.0, 40.0, 50.0};
 
-struct LoessCurve {
+// What the curve of a node needs at every deflection.
+struct LoessNode : DirectSoil {
+  double E_i = 0.0;  // initial slope, lb/in2; kN/m2
+  double y_ref = 0.0;
+};
+
+// The curve at one station.
+struct LoessCurve : LoessNode {
   bool reduced = false;  // q_c reduced near the pile head
   double q_c = 0.0;      // q_c' (psi; kPa)
   double p_u0 = 0.0;     // psi; kPa
   double p_u = 0.0;      // lb/in; kN/m
-  double E_i = 0.0;      // initial slope, lb/in2; kN/m2
-  double y_ref = 0.0;
 };
 
-double Loess_Resistance(const LoessCurve& curve, double y) {
+double Loess_Resistance(const LoessNode& curve, double y) {
   const double r = y / curve.y_ref;
   return curve.E_i * y / (1.0 + r * (1.0 + 0.1 * std::exp(-r)));
+}
+
+// The curve at station `at` for N cycles. Returns false when the run has
+// failed.
+bool Build_Curve(RunState& state, const PYCall& call, const DirectStation& at, double N,
+                 LoessCurve& curve) {
+  static_cast<DirectSoil&>(curve) = at;
+  curve.q_c = fn_Value_in_Layer(state, call.layer, at.station.depth, SoilValue::ConeTip);
+  if (Run_Failed(state)) return false;
+  const double s = at.station.length;
+  curve.reduced = s < 2.0 * at.b;
+  if (curve.reduced) curve.q_c *= s / (2.0 * at.b) + 0.5;
+  curve.y_ref = state.model.options.IUNITS == 1 ? 0.117 : 0.0029718;
+  curve.p_u0 = 0.409 * curve.q_c;
+  curve.p_u = at.b * curve.p_u0 / (1.0 + 0.24 * std::log(N));
+  curve.E_i = curve.p_u / curve.y_ref;
+  return true;
 }
 
 // Input Data Error 70: more cycles than the criteria cover.
@@ -99,26 +122,31 @@ void PY_Loess(RunState& state, const PYCall& call) {
     Report_Too_Many_Cycles(state, call.layer, N);
     return;
   }
-  const bool us = options.IUNITS == 1;
-  for (int k = call.first; k <= call.last; ++k) {
-    const DirectStation at = Direct_Station(state, call, k);
-    LoessCurve curve;
-    curve.q_c = fn_Value_in_Layer(state, call.layer, at.station.depth, SoilValue::ConeTip);
-    RAVOK_RETURN_IF_FAILED(state);
-    const double s = at.station.length;
-    curve.reduced = s < 2.0 * at.b;
-    if (curve.reduced) curve.q_c *= s / (2.0 * at.b) + 0.5;
-    curve.y_ref = us ? 0.117 : 0.0029718;
-    curve.p_u0 = 0.409 * curve.q_c;
-    curve.p_u = at.b * curve.p_u0 / (1.0 + 0.24 * std::log(N));
-    curve.E_i = curve.p_u / curve.y_ref;
-    if (call.printing) {
+  if (call.printing) {
+    for (int k = call.first; k <= call.last; ++k) {
+      const DirectStation at = Direct_Station(state, call, k);
+      LoessCurve curve;
+      if (!Build_Curve(state, call, at, N, curve)) return;
       Print_Curve(state, call, k, at, curve, N);
-      continue;
     }
-    Store_Secant_Modulus(state, k,
-                         Direct_Secant_Modulus(at, Loess_Resistance(curve, at.y), curve.E_i));
+    return;
   }
+  Update_PY_Node_Moduli<LoessNode>(
+      state, call,
+      [N](RunState& s, const PYCall& c, int, const PYStation& station, LoessNode& node) {
+        LoessCurve curve;
+        if (!Build_Curve(s, c, Direct_Station(station, Direct_Soil(s, station)), N, curve)) {
+          return false;
+        }
+        node = curve;
+        return true;
+      },
+      [](RunState& s, int k, const PYStation& station, const LoessNode& curve) {
+        const DirectStation at = Direct_Station(station, curve);
+        Store_Secant_Modulus(s, k,
+                             Direct_Secant_Modulus(at, Loess_Resistance(curve, at.y), curve.E_i));
+        return true;
+      });
 }
 
 }  // namespace ravok

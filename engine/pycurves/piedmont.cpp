@@ -16,6 +16,7 @@
 
 #include "model/soil_lookup.h"
 #include "pycurves/direct_py_curve.h"
+#include "pycurves/py_node_record.h"
 #include "run/run_state.h"
 #include "text/output_file.h"
 #include "text/report_writer.h"
@@ -67,8 +68,7 @@ double Initial_Modulus(int test_type, double v, bool us) {
   }
 }
 
-struct PiedmontCurve {
-  double b = 0.0;
+struct PiedmontCurve : DirectSoil {
   double E_py = 0.0;
   double y1 = 0.0;
   double y2 = 0.0;
@@ -115,31 +115,50 @@ void Print_Curve(RunState& state, const PYCall& call, int k, const DirectStation
   Print_Direct_PY_Curve(state, call, k, at, y, p, kPlotLabels);
 }
 
+// The curve at station `at`, with the test value v read there. Returns
+// false when the run has failed.
+bool Build_Curve(RunState& state, const PYCall& call, int test_type, const DirectStation& at,
+                 PiedmontCurve& curve, double& v) {
+  v = fn_Value_in_Layer(state, call.layer, at.station.depth, Field_Test_Of(test_type).value);
+  if (Run_Failed(state)) return false;
+  static_cast<DirectSoil&>(curve) = at;
+  curve.E_py = Initial_Modulus(test_type, v, state.model.options.IUNITS == 1);
+  curve.y1 = 0.001 * at.b;
+  curve.y2 = 0.0375 * at.b;
+  curve.K = curve.E_py * at.b;
+  curve.plateau = 0.00811202840151955 * at.b * at.b * curve.E_py;
+  return true;
+}
+
 }  // namespace
 
 void PY_Piedmont(RunState& state, const PYCall& call) {
-  const bool us = state.model.options.IUNITS == 1;
   const int test_type =
       state.model.soil.i_PiedmontTestType[static_cast<std::size_t>(call.layer - 1)];
-  for (int k = call.first; k <= call.last; ++k) {
-    const DirectStation at = Direct_Station(state, call, k);
-    const double v =
-        fn_Value_in_Layer(state, call.layer, at.station.depth, Field_Test_Of(test_type).value);
-    RAVOK_RETURN_IF_FAILED(state);
-    PiedmontCurve curve;
-    curve.b = at.b;
-    curve.E_py = Initial_Modulus(test_type, v, us);
-    curve.y1 = 0.001 * at.b;
-    curve.y2 = 0.0375 * at.b;
-    curve.K = curve.E_py * at.b;
-    curve.plateau = 0.00811202840151955 * at.b * at.b * curve.E_py;
-    if (call.printing) {
+  if (call.printing) {
+    for (int k = call.first; k <= call.last; ++k) {
+      const DirectStation at = Direct_Station(state, call, k);
+      PiedmontCurve curve;
+      double v = 0.0;
+      if (!Build_Curve(state, call, test_type, at, curve, v)) return;
       Print_Curve(state, call, k, at, curve, test_type, v);
-      continue;
     }
-    Store_Secant_Modulus(state, k,
-                         Direct_Secant_Modulus(at, Piedmont_Resistance(curve, at.y), curve.K));
+    return;
   }
+  Update_PY_Node_Moduli<PiedmontCurve>(
+      state, call,
+      [test_type](RunState& s, const PYCall& c, int, const PYStation& station,
+                  PiedmontCurve& curve) {
+        double v = 0.0;
+        return Build_Curve(s, c, test_type, Direct_Station(station, Direct_Soil(s, station)), curve,
+                           v);
+      },
+      [](RunState& s, int k, const PYStation& station, const PiedmontCurve& curve) {
+        const DirectStation at = Direct_Station(station, curve);
+        Store_Secant_Modulus(s, k,
+                             Direct_Secant_Modulus(at, Piedmont_Resistance(curve, at.y), curve.K));
+        return true;
+      });
 }
 
 }  // namespace ravok

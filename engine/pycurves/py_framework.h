@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <type_traits>
 #include <vector>
@@ -16,6 +17,15 @@
 namespace ravok {
 
 struct RunState;
+
+// Warnings raised while a p-y model derives its curve at one node, kept with
+// the node's cached curve (pycurves/py_node_record.h).
+struct PYNodeWarnings {
+  static_assert(kMaxWarningNumber <= INT16_MAX, "warning numbers are kept in 16 bits");
+  std::array<std::int16_t, kMaxPYNodeWarnings> code{};
+  std::int8_t count = 0;
+  bool overflow = false;  // more than kMaxPYNodeWarnings were raised
+};
 
 // State the p-y models share during a load case.
 struct PYState {
@@ -33,6 +43,8 @@ struct PYState {
   // vertical depth below the pile head and distance along the pile axis.
   std::array<double, kMaxPrintedPYDepths + 1> printed_depth{};
   std::array<double, kMaxPrintedPYDepths + 1> printed_length{};
+  // Warnings of the node curve being derived.
+  PYNodeWarnings node_warnings;
 };
 
 // Values a p-y model derives once per load case at each node (the soil

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "pycurves/py_model.h"
+#include "pycurves/py_node_record.h"
 #include "pycurves/sand_soil.h"
 #include "run/messages.h"
 #include "run/run_state.h"
@@ -52,14 +53,12 @@ double Interpolate_Coefficient(const std::array<double, 10>& table, double ratio
 
 enum class CurveShape { kNormal, kTriLinear, kBiLinear };
 
-// The curve at one station.
-struct ReeseCurve {
-  SandSoil soil;
-  double pst = 0.0;
-  double psd = 0.0;
-  double ps = 0.0;
-  double A = 0.0;
-  double B = 0.0;
+// What the curve of a node needs at every deflection.
+struct ReeseNode {
+  double x = 0.0;        // depth below the pile head
+  double phi_deg = 0.0;  // friction angle, degrees
+  double p_m = 1.0;
+  double y_m = 1.0;
   double Pu = 0.0;
   double Pm = 0.0;
   double Ym = 0.0;
@@ -69,6 +68,16 @@ struct ReeseCurve {
   double n = 0.0;   // the parabola is C y^(1/n)
   double C = 0.0;
   double Yk = 0.0;  // where the initial line meets the parabola
+};
+
+// The curve at one station.
+struct ReeseCurve : ReeseNode {
+  SandSoil soil;
+  double pst = 0.0;
+  double psd = 0.0;
+  double ps = 0.0;
+  double A = 0.0;
+  double B = 0.0;
   double Pk = 0.0;
   bool cyclic = false;
   CurveShape shape = CurveShape::kNormal;
@@ -76,14 +85,14 @@ struct ReeseCurve {
 
 // p(y) of the parabola, segment and plateau, before the cap by the initial
 // line; y >= 0 without multipliers.
-double Reese_Curve_Without_Cap(const ReeseCurve& c, double y) {
+double Reese_Curve_Without_Cap(const ReeseNode& c, double y) {
   if (y <= c.Yk && y < c.Ym) return c.kz * y;
   if (y <= c.Ym) return c.n == 0.0 ? 0.0 : c.C * std::pow(y, 1.0 / c.n);
   if (y <= c.Yu) return c.Pm + c.m * (y - c.Ym);
   return c.Pu;
 }
 
-double Reese_Resistance(const ReeseCurve& c, double y) {
+double Reese_Resistance(const ReeseNode& c, double y) {
   return std::min(Reese_Curve_Without_Cap(c, y), c.kz * y);
 }
 
@@ -124,11 +133,11 @@ void Warn_Friction_Angle(RunState& state) {
                  "The input data should be checked for correctness.", "",
                  "The input value for friction angle was used in computations.", ""});
   }
-  Record_Warning(state, -302);
+  Raise_PY_Warning(state, -302);
 }
 
 // Runtime Errors 31 (secant modulus) and 32 (initial modulus).
-void Report_Modulus_Nan(RunState& state, int error, int node, const ReeseCurve& curve, int layer) {
+void Report_Modulus_Nan(RunState& state, int error, int node, const ReeseNode& curve, int layer) {
   OutputFile& report = state.report;
   Write_Lines(report,
               {"**** Runtime Error No. " + std::to_string(error) + " ****", "",
@@ -136,14 +145,14 @@ void Report_Modulus_Nan(RunState& state, int error, int node, const ReeseCurve& 
   Put_Text(report, "node number " + std::to_string(node) +
                        (error == 31 ? ". Depth of node below pile head = "
                                     : ". Nodal depth below pile head = "));
-  Put_Real_Text(report, Format_Fixed(Report_Depth(state, curve.soil.x), 0, 3));
+  Put_Real_Text(report, Format_Fixed(Report_Depth(state, curve.x), 0, 3));
   Put_Line(report, " " + state.labels.depth);
   Write_Lines(
       report,
       {"", "This problem is usually due to a required soil property being left equal to zero ",
        "or the combined effect of pile batter and ground slope exceeding the friction ",
        "angle of one of the sand layers.", ""});
-  Write_Steep_Slope_Note(state, report, layer, curve.soil.phi_deg, false);
+  Write_Steep_Slope_Note(state, report, layer, curve.phi_deg, false);
   Stop_With_Runtime_Error(state, error);
 }
 
@@ -157,7 +166,7 @@ bool Build_Curve(RunState& state, const PYCall& call, const PYStation& station, 
     return false;
   }
   if (s.phi_deg < 20.0 || s.phi_deg > 48.0) Warn_Friction_Angle(state);
-  if (s.default_k && (s.phi_deg < 29.0 || s.phi_deg > 41.0)) Record_Warning(state, -3020);
+  if (s.default_k && (s.phi_deg < 29.0 || s.phi_deg > 41.0)) Raise_PY_Warning(state, -3020);
   if (s.D2 < 1.0e-10) {
     Report_Steep_Slope(state, call.layer, s.phi_deg);
     return false;
@@ -206,6 +215,10 @@ bool Build_Curve(RunState& state, const PYCall& call, const PYStation& station, 
   } else {
     curve.shape = CurveShape::kBiLinear;
   }
+  curve.x = s.x;
+  curve.phi_deg = s.phi_deg;
+  curve.p_m = s.p_m;
+  curve.y_m = s.y_m;
   return true;
 }
 
@@ -351,30 +364,41 @@ void Print_Curve(RunState& state, const PYCall& call, int k, const ReeseCurve& c
 }  // namespace
 
 void PY_Sand_Reese(RunState& state, const PYCall& call) {
-  for (int k = call.first; k <= call.last; ++k) {
-    const PYStation station = PY_Station(state, call, k);
-    ReeseCurve curve;
-    if (!Build_Curve(state, call, station, curve)) return;
-    if (call.printing) {
+  if (call.printing) {
+    for (int k = call.first; k <= call.last; ++k) {
+      ReeseCurve curve;
+      if (!Build_Curve(state, call, PY_Station(state, call, k), curve)) return;
       Print_Curve(state, call, k, curve);
-      continue;
     }
-    const double y = std::fabs(station.y - station.y_soil) / curve.soil.y_m;
-    if (y < 1.0e-14) {
-      if (std::isnan(curve.kz)) {
-        Report_Modulus_Nan(state, 32, k, curve, call.layer);
-        return;
-      }
-      Store_Secant_Modulus(state, k, curve.kz);
-      continue;
-    }
-    const double Es = Reese_Resistance(curve, y) * curve.soil.p_m / (y * curve.soil.y_m);
-    if (std::isnan(Es)) {
-      Report_Modulus_Nan(state, 31, k, curve, call.layer);
-      return;
-    }
-    Store_Secant_Modulus(state, k, Es);
+    return;
   }
+  const int layer = call.layer;
+  Update_PY_Node_Moduli<ReeseNode>(
+      state, call,
+      [](RunState& s, const PYCall& c, int, const PYStation& station, ReeseNode& node) {
+        ReeseCurve curve;
+        if (!Build_Curve(s, c, station, curve)) return false;
+        node = curve;
+        return true;
+      },
+      [layer](RunState& s, int k, const PYStation& station, const ReeseNode& curve) {
+        const double y = std::fabs(station.y - station.y_soil) / curve.y_m;
+        if (y < 1.0e-14) {
+          if (std::isnan(curve.kz)) {
+            Report_Modulus_Nan(s, 32, k, curve, layer);
+            return false;
+          }
+          Store_Secant_Modulus(s, k, curve.kz);
+          return true;
+        }
+        const double Es = Reese_Resistance(curve, y) * curve.p_m / (y * curve.y_m);
+        if (std::isnan(Es)) {
+          Report_Modulus_Nan(s, 31, k, curve, layer);
+          return false;
+        }
+        Store_Secant_Modulus(s, k, Es);
+        return true;
+      });
 }
 
 }  // namespace ravok

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "pycurves/py_model.h"
+#include "pycurves/py_node_record.h"
 #include "pycurves/sand_soil.h"
 #include "run/messages.h"
 #include "run/run_state.h"
@@ -28,25 +29,32 @@ namespace {
 
 constexpr int kPrintedPoints = 17;
 
+// What the curve of a node needs at every deflection.
+struct ApiNode {
+  double z_t = 0.0;  // true depth below the ground surface
+  double p_m = 1.0;
+  double y_m = 1.0;
+  double pu = 0.0;
+  double A = 0.0;
+  double kz = 0.0;  // initial slope k z_t
+};
+
 // The curve at one station.
-struct ApiCurve {
+struct ApiCurve : ApiNode {
   SandSoil soil;
   double C1 = 0.0;
   double C2 = 0.0;
   double C3 = 0.0;
   double pus = 0.0;
   double pud = 0.0;
-  double pu = 0.0;
-  double A = 0.0;
-  double kz = 0.0;  // initial slope k z_t
   bool cyclic = false;
 };
 
 // p(y), y >= 0 without multipliers. No resistance at or above the ground
 // surface, and none where the ultimate resistance is 0 (the limit of the
 // tanh form as A p_u goes to 0).
-double Api_Resistance(const ApiCurve& c, double y) {
-  if (c.soil.z_t < 1.0e-10) return 0.0;
+double Api_Resistance(const ApiNode& c, double y) {
+  if (c.z_t < 1.0e-10) return 0.0;
   const double limit = c.A * c.pu;
   if (limit == 0.0) return 0.0;
   return limit * std::tanh(c.kz * y / limit);
@@ -87,8 +95,8 @@ bool Build_Curve(RunState& state, const PYCall& call, int k, const PYStation& st
                  ApiCurve& curve) {
   SandSoil& s = curve.soil;
   if (!Look_Up_Sand(state, call, station, s)) return false;
-  if (s.phi_deg < 20.0 || s.phi_deg > 48.0) Record_Warning(state, -303);
-  if (s.default_k && (s.phi_deg < 29.0 || s.phi_deg > 41.0)) Record_Warning(state, -3030);
+  if (s.phi_deg < 20.0 || s.phi_deg > 48.0) Raise_PY_Warning(state, -303);
+  if (s.default_k && (s.phi_deg < 29.0 || s.phi_deg > 41.0)) Raise_PY_Warning(state, -3030);
   // The ground surface may be given without friction angle at the first
   // station of the layer; below it a friction angle is required.
   if (k != call.first && s.phi < 1.0e-10) {
@@ -134,6 +142,9 @@ bool Build_Curve(RunState& state, const PYCall& call, int k, const PYStation& st
     const double z_A = curve.pud < curve.pus ? s.z_t : s.z;
     curve.A = std::max(0.9, 3.0 - 0.8 * z_A / s.b);
   }
+  curve.z_t = s.z_t;
+  curve.p_m = s.p_m;
+  curve.y_m = s.y_m;
   return true;
 }
 
@@ -208,19 +219,29 @@ void Print_Curve(RunState& state, const PYCall& call, int k, const ApiCurve& c) 
 }  // namespace
 
 void PY_Sand_API(RunState& state, const PYCall& call) {
-  for (int k = call.first; k <= call.last; ++k) {
-    const PYStation station = PY_Station(state, call, k);
-    ApiCurve curve;
-    if (!Build_Curve(state, call, k, station, curve)) return;
-    if (call.printing) {
+  if (call.printing) {
+    for (int k = call.first; k <= call.last; ++k) {
+      ApiCurve curve;
+      if (!Build_Curve(state, call, k, PY_Station(state, call, k), curve)) return;
       Print_Curve(state, call, k, curve);
-      continue;
     }
-    const double y = std::fabs(station.y - station.y_soil) / curve.soil.y_m;
-    const double Es =
-        y < 1.0e-14 ? curve.kz : Api_Resistance(curve, y) * curve.soil.p_m / (y * curve.soil.y_m);
-    Store_Secant_Modulus(state, k, Es);
+    return;
   }
+  Update_PY_Node_Moduli<ApiNode>(
+      state, call,
+      [](RunState& s, const PYCall& c, int k, const PYStation& station, ApiNode& node) {
+        ApiCurve curve;
+        if (!Build_Curve(s, c, k, station, curve)) return false;
+        node = curve;
+        return true;
+      },
+      [](RunState& s, int k, const PYStation& station, const ApiNode& curve) {
+        const double y = std::fabs(station.y - station.y_soil) / curve.y_m;
+        const double Es =
+            y < 1.0e-14 ? curve.kz : Api_Resistance(curve, y) * curve.p_m / (y * curve.y_m);
+        Store_Secant_Modulus(s, k, Es);
+        return true;
+      });
 }
 
 }  // namespace ravok

@@ -20,6 +20,7 @@
 #include "model/soil_lookup.h"
 #include "pycurves/cube_root.h"
 #include "pycurves/py_model.h"
+#include "pycurves/py_node_record.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 
@@ -42,29 +43,32 @@ struct SoftClayVariant {
 constexpr SoftClayVariant kMatlock = {false, 12, 33, 34, 237, "soft clay"};
 constexpr SoftClayVariant kApiJ = {true, 71, 35, 36, 238, "API soft clay"};
 
-// The curve at one station.
-struct SoftClayCurve {
-  double b = 0.0;      // pile width
-  double c = 0.0;      // undrained shear strength
-  double gamma = 0.0;  // mean effective unit weight above the station
-  double J = 0.5;
-  double eps50 = 0.0;
+// What the curve of a node needs at every deflection.
+struct SoftClayNode {
   double p_m = 1.0;
   double y_m = 1.0;
-  double z = 0.0;        // depth below ground (or equivalent depth)
-  double x_r = 0.0;      // transition depth of the cyclic curve
-  double Np_flat = 0.0;  // bearing factor on flat ground
-  double factor = 1.0;   // sloping-ground factor of this direction
+  double z = 0.0;    // depth below ground (or equivalent depth)
+  double x_r = 0.0;  // transition depth of the cyclic curve
   double p_u = 0.0;
   double p_c = 0.0;  // p at 3 y50, where the cyclic curve leaves the static one
   double y50 = 0.0;
   double Es0 = 0.0;  // limiting modulus for very small deflections
   bool cyclic = false;
-  int strength_warning = 0;  // warning the strength raised at this station (0: none)
+};
+
+// The curve at one station.
+struct SoftClayCurve : SoftClayNode {
+  double b = 0.0;      // pile width
+  double c = 0.0;      // undrained shear strength
+  double gamma = 0.0;  // mean effective unit weight above the station
+  double J = 0.5;
+  double eps50 = 0.0;
+  double Np_flat = 0.0;  // bearing factor on flat ground
+  double factor = 1.0;   // sloping-ground factor of this direction
 };
 
 // p(y) in force per length, y >= 0 without multipliers.
-double Soft_Clay_Resistance(const SoftClayCurve& curve, double y) {
+double Soft_Clay_Resistance(const SoftClayNode& curve, double y) {
   const double y50 = curve.y50;
   if (y < 1.0e-5 * y50) return curve.Es0 * y;
   if (y <= 3.0 * y50 || (!curve.cyclic && y <= 8.0 * y50)) {
@@ -172,9 +176,8 @@ bool Build_Curve(RunState& state, const PYCall& call, const SoftClayVariant& var
   // Strengths above 1250 psf (59.85 kPa) are not those of a soft clay. At a
   // layer interface the strength is a blend of two layers and is not judged.
   if (!at_interface) {
-    if (us && c > 8.680555555555555) curve.strength_warning = -3041;
-    if (!us && c > 59.850323725416665) curve.strength_warning = -3042;
-    if (curve.strength_warning != 0) Record_Warning(state, curve.strength_warning);
+    if (us && c > 8.680555555555555) Raise_PY_Warning(state, -3041);
+    if (!us && c > 59.850323725416665) Raise_PY_Warning(state, -3042);
   }
   if (k != call.first && c < 1.0e-10) {
     Report_Cohesion_Error(state, variant);
@@ -348,41 +351,49 @@ void Print_Curve(RunState& state, const PYCall& call, const SoftClayVariant& var
   Write_PY_Plot_Curve(state, call, k, line7, line8, y, p);
 }
 
-void Soft_Clay(RunState& state, const PYCall& call, const SoftClayVariant& variant) {
-  for (int k = call.first; k <= call.last; ++k) {
-    const PYStation station = PY_Station(state, call, k);
-    SoftClayCurve curve;
-    // On flat ground the curve of a node depends on its depth alone: it is
-    // built on the first pass of the load case and reused by the later ones,
-    // which raise its strength warning again as a new build would.
-    const bool reusable =
-        !call.printing && std::fabs(state.model.loading.batter_slope.effective_slope) <= 1.0e-20;
-    if (reusable && Cached_At_Node(state.py_cache, k, curve)) {
-      if (curve.strength_warning != 0) Record_Warning(state, curve.strength_warning);
-    } else {
-      if (!Build_Curve(state, call, variant, k, station, curve)) return;
-      if (reusable) Cache_At_Node(state.py_cache, k, curve);
+// The secant modulus of node k from its curve. Returns false when the run
+// has failed.
+bool Set_Soft_Clay_Modulus(RunState& state, const SoftClayVariant& variant, int k,
+                           const PYStation& station, const SoftClayNode& curve) {
+  const double y = std::fabs(station.y - station.y_soil) / curve.y_m;
+  if (y < 1.0e-5 * curve.y50) {
+    if (std::isnan(curve.Es0)) {
+      Report_Modulus_Nan(state, variant, variant.default_modulus_nan, k);
+      return false;
     }
-    if (call.printing) {
-      Print_Curve(state, call, variant, k, curve);
-      continue;
-    }
-    const double y = std::fabs(station.y - station.y_soil) / curve.y_m;
-    if (y < 1.0e-5 * curve.y50) {
-      if (std::isnan(curve.Es0)) {
-        Report_Modulus_Nan(state, variant, variant.default_modulus_nan, k);
-        return;
-      }
-      Store_Secant_Modulus(state, k, curve.Es0);
-      continue;
-    }
-    const double Es = Soft_Clay_Resistance(curve, y) * curve.p_m / (curve.y_m * y);
-    if (std::isnan(Es)) {
-      Report_Modulus_Nan(state, variant, variant.secant_modulus_nan, k);
-      return;
-    }
-    Store_Secant_Modulus(state, k, Es);
+    Store_Secant_Modulus(state, k, curve.Es0);
+    return true;
   }
+  const double Es = Soft_Clay_Resistance(curve, y) * curve.p_m / (curve.y_m * y);
+  if (std::isnan(Es)) {
+    Report_Modulus_Nan(state, variant, variant.secant_modulus_nan, k);
+    return false;
+  }
+  Store_Secant_Modulus(state, k, Es);
+  return true;
+}
+
+void Soft_Clay(RunState& state, const PYCall& call, const SoftClayVariant& variant) {
+  if (call.printing) {
+    for (int k = call.first; k <= call.last; ++k) {
+      SoftClayCurve curve;
+      if (!Build_Curve(state, call, variant, k, PY_Station(state, call, k), curve)) return;
+      Print_Curve(state, call, variant, k, curve);
+    }
+    return;
+  }
+  Update_PY_Node_Moduli<SoftClayNode>(
+      state, call,
+      [&variant](RunState& s, const PYCall& c, int k, const PYStation& station,
+                 SoftClayNode& node) {
+        SoftClayCurve curve;
+        if (!Build_Curve(s, c, variant, k, station, curve)) return false;
+        node = curve;
+        return true;
+      },
+      [&variant](RunState& s, int k, const PYStation& station, const SoftClayNode& node) {
+        return Set_Soft_Clay_Modulus(s, variant, k, station, node);
+      });
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "model/node_table.h"
 #include "model/soil_lookup.h"
+#include "pycurves/py_node_record.h"
 #include "pycurves/stiff_clay.h"
 #include "run/messages.h"
 #include "run/run_state.h"
@@ -72,8 +73,8 @@ void Check_Strength_Range(RunState& state, StiffClayModel model, double c) {
     high = free_water ? 383.04206667 : 383.04;
   }
   const int offset = us ? 0 : 2;
-  if (c < low) Record_Warning(state, -(first_warning + offset));
-  if (c > high) Record_Warning(state, -(first_warning + offset + 1));
+  if (c < low) Raise_PY_Warning(state, -(first_warning + offset));
+  if (c > high) Raise_PY_Warning(state, -(first_warning + offset + 1));
 }
 
 // Input Data Error 14 (with free water) or 13 (without): no strength below

@@ -24,6 +24,7 @@
 
 #include "model/node_table.h"
 #include "model/soil_lookup.h"
+#include "pycurves/py_node_record.h"
 #include "pycurves/stiff_clay.h"
 #include "run/run_state.h"
 #include "text/output_file.h"
@@ -32,13 +33,12 @@ namespace ravok {
 
 namespace {
 
-struct FreeWaterCurve {
-  StiffClaySoil soil;
-  double c_a = 0.0;  // mean strength from the ground surface to the station
+// What the curve of a node needs at every deflection.
+struct FreeWaterNode {
+  double p_m = 1.0;
+  double y_m = 1.0;
   double A_s = 0.0;
   double A_c = 0.0;
-  double p_ct = 0.0;
-  double p_cd = 0.0;
   double p_c = 0.0;
   double y50 = 0.0;
   double y_p = 0.0;  // deflection scale of the cyclic curve
@@ -46,8 +46,16 @@ struct FreeWaterCurve {
   bool cyclic = false;
 };
 
+// The curve at one station.
+struct FreeWaterCurve : FreeWaterNode {
+  StiffClaySoil soil;
+  double c_a = 0.0;  // mean strength from the ground surface to the station
+  double p_ct = 0.0;
+  double p_cd = 0.0;
+};
+
 // p(y) in force per length, y >= 0 without multipliers.
-double Free_Water_Resistance(const FreeWaterCurve& curve, double y) {
+double Free_Water_Resistance(const FreeWaterNode& curve, double y) {
   const double p_c = curve.p_c;
   const double y50 = curve.y50;
   double p = 0.0;
@@ -127,6 +135,8 @@ bool Build_Curve(RunState& state, const PYCall& call, int k, const PYStation& st
   curve.y_p = 4.1 * curve.A_s * curve.y50;
   curve.kz = soil.k * soil.z_t;
   curve.cyclic = state.model.options.b_CyclicLoading;
+  curve.p_m = soil.p_m;
+  curve.y_m = soil.y_m;
   return true;
 }
 
@@ -197,35 +207,51 @@ void Print_Curve(RunState& state, const PYCall& call, int k, const FreeWaterCurv
       curve.cyclic ? "cyclic stiff clay w/free water" : "static stiff clay w/free water");
 }
 
+// The curve of node k: with the strength of the node above it in the layer,
+// which enters the mean strength below layer 1.
+bool Build_Node(RunState& state, const PYCall& call, int k, const PYStation& station,
+                FreeWaterNode& node) {
+  double c_previous = 0.0;
+  if (call.layer != 1 && k != call.first) {
+    c_previous = fn_c(state, PY_Station(state, call, k - 1).depth);
+    if (Run_Failed(state)) return false;
+  }
+  FreeWaterCurve curve;
+  if (!Build_Curve(state, call, k, station, c_previous, curve)) return false;
+  node = curve;
+  return true;
+}
+
+bool Set_Modulus(RunState& state, int k, const PYStation& station, const FreeWaterNode& curve) {
+  const double y = std::fabs(station.y - station.y_soil) / curve.y_m;
+  // Below a vanishing deflection the curve is its initial line k z y; the
+  // limit of the secant modulus p_m p(y) / (y_m y) is then k z p_m / y_m.
+  if (y < 1.0e-14) {
+    Store_Secant_Modulus(state, k, curve.kz * curve.p_m / curve.y_m);
+    return true;
+  }
+  const double Es = Free_Water_Resistance(curve, y) * curve.p_m / (y * curve.y_m);
+  // An undefined modulus (a zero y-multiplier or pile width) is noted and
+  // left to the first pass, which treats the node as unsupported.
+  if (std::isnan(Es) && !curve.cyclic) {
+    Put_Line(state.messages, "Not-a-Number error in stiff clay with water at line 502");
+  }
+  Store_Secant_Modulus(state, k, Es);
+  return true;
+}
+
 }  // namespace
 
 void PY_Stiff_Clay_Free_Water(RunState& state, const PYCall& call) {
-  double c_previous = 0.0;
-  for (int k = call.first; k <= call.last; ++k) {
-    const PYStation station = PY_Station(state, call, k);
-    FreeWaterCurve curve;
-    if (!Build_Curve(state, call, k, station, c_previous, curve)) return;
-    c_previous = curve.soil.c;
-    if (call.printing) {
+  if (call.printing) {
+    for (int k = call.first; k <= call.last; ++k) {
+      FreeWaterCurve curve;
+      if (!Build_Curve(state, call, k, PY_Station(state, call, k), 0.0, curve)) return;
       Print_Curve(state, call, k, curve);
-      continue;
     }
-    const StiffClaySoil& soil = curve.soil;
-    const double y = std::fabs(station.y - station.y_soil) / soil.y_m;
-    // Below a vanishing deflection the curve is its initial line k z y; the
-    // limit of the secant modulus p_m p(y) / (y_m y) is then k z p_m / y_m.
-    if (y < 1.0e-14) {
-      Store_Secant_Modulus(state, k, curve.kz * soil.p_m / soil.y_m);
-      continue;
-    }
-    const double Es = Free_Water_Resistance(curve, y) * soil.p_m / (y * soil.y_m);
-    // An undefined modulus (a zero y-multiplier or pile width) is noted and
-    // left to the first pass, which treats the node as unsupported.
-    if (std::isnan(Es) && !curve.cyclic) {
-      Put_Line(state.messages, "Not-a-Number error in stiff clay with water at line 502");
-    }
-    Store_Secant_Modulus(state, k, Es);
+    return;
   }
+  Update_PY_Node_Moduli<FreeWaterNode>(state, call, Build_Node, Set_Modulus);
 }
 
 }  // namespace ravok

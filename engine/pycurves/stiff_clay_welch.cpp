@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <string>
 
+#include "pycurves/py_node_record.h"
 #include "pycurves/stiff_clay.h"
 #include "run/run_state.h"
 #include "text/output_file.h"
@@ -25,23 +26,32 @@ namespace ravok {
 
 namespace {
 
-struct WelchCurve {
-  StiffClaySoil soil;
-  double p_ct = 0.0;  // shallow (wedge) resistance, with the slope factor
-  double p_cd = 0.0;  // deep (flow-around) resistance
+// What the curve of a node needs at every deflection.
+struct WelchNode {
+  double p_m = 1.0;
+  double y_m = 1.0;
   double p_u = 0.0;
   double y50 = 0.0;
   double log_cycles = 0.0;  // log10 N under cyclic loading, else 0
   double kz = 0.0;          // slope of the initial line ("StfClyAK")
-  double z_report = 0.0;    // depth reported with the curve
+  double y0 = 0.0;          // below it the modulus is Es0 (without k)
+  double Es0 = 0.0;
   bool with_k = false;
+};
+
+// The curve at one station.
+struct WelchCurve : WelchNode {
+  StiffClaySoil soil;
+  double p_ct = 0.0;      // shallow (wedge) resistance, with the slope factor
+  double p_cd = 0.0;      // deep (flow-around) resistance
+  double z_report = 0.0;  // depth reported with the curve
   bool cyclic = false;
 };
 
 // p(y) in force per length, y >= 0 without multipliers. The initial line
 // bounds the curve at every deflection, so that the curve stays continuous
 // where k z 16 y50 falls short of p_u (near the ground surface).
-double Welch_Resistance(const WelchCurve& curve, double y) {
+double Welch_Resistance(const WelchNode& curve, double y) {
   const double y_scale = (1.0 + 0.6 * curve.log_cycles) * curve.y50;
   double p = std::min(0.5 * curve.p_u * std::pow(y / y_scale, 0.25), curve.p_u);
   if (curve.with_k) p = std::min(p, curve.kz * y);
@@ -66,6 +76,12 @@ bool Build_Curve(RunState& state, const PYCall& call, bool with_k, int k, const 
   curve.cyclic = state.model.options.b_CyclicLoading;
   if (curve.cyclic) curve.log_cycles = std::log10(state.model.options.NumberOfCycles);
   curve.kz = soil.k * soil.z_t;
+  // Without k: below y0 = 2e-5 b the secant modulus of the static curve at
+  // y0, 0.5 p_u (y0 / y50)^(1/4) / y0.
+  curve.y0 = 2.0e-5 * b;
+  curve.Es0 = 0.5 * curve.p_u * std::pow(curve.y0 / curve.y50, 0.25) / curve.y0;
+  curve.p_m = soil.p_m;
+  curve.y_m = soil.y_m;
   return true;
 }
 
@@ -133,35 +149,42 @@ void Print_Curve(RunState& state, const PYCall& call, int k, const WelchCurve& c
       curve.with_k ? "stiff clay w/o water with k" : "stiff clay w/o water");
 }
 
+bool Set_Modulus(RunState& state, int k, const PYStation& station, const WelchNode& curve) {
+  const double y = std::fabs(station.y - station.y_soil) / curve.y_m;
+  if (curve.with_k && y < 1.0e-14) {
+    // The limit of the secant modulus on the initial line k z y.
+    Store_Secant_Modulus(state, k, curve.kz * curve.p_m / curve.y_m);
+    return true;
+  }
+  if (!curve.with_k && y < curve.y0) {
+    Store_Secant_Modulus(state, k, curve.Es0 * curve.p_m / curve.y_m);
+    return true;
+  }
+  Store_Secant_Modulus(state, k, Welch_Resistance(curve, y) * curve.p_m / (y * curve.y_m));
+  return true;
+}
+
 void Stiff_Clay_Welch(RunState& state, const PYCall& call, bool with_k) {
   // The cyclic relation takes log10 N: fewer than one cycle counts as one.
   int& cycles = state.model.options.NumberOfCycles;
   cycles = std::max(cycles, 1);
-  for (int k = call.first; k <= call.last; ++k) {
-    const PYStation station = PY_Station(state, call, k);
-    WelchCurve curve;
-    if (!Build_Curve(state, call, with_k, k, station, curve)) return;
-    if (call.printing) {
+  if (call.printing) {
+    for (int k = call.first; k <= call.last; ++k) {
+      WelchCurve curve;
+      if (!Build_Curve(state, call, with_k, k, PY_Station(state, call, k), curve)) return;
       Print_Curve(state, call, k, curve);
-      continue;
     }
-    const StiffClaySoil& soil = curve.soil;
-    const double y = std::fabs(station.y - station.y_soil) / soil.y_m;
-    if (with_k && y < 1.0e-14) {
-      // The limit of the secant modulus on the initial line k z y.
-      Store_Secant_Modulus(state, k, curve.kz * soil.p_m / soil.y_m);
-      continue;
-    }
-    // Without k: below y0 = 2e-5 b the secant modulus of the static curve
-    // at y0, 0.5 p_u (y0 / y50)^(1/4) / y0.
-    const double y0 = 2.0e-5 * soil.b;
-    if (!with_k && y < y0) {
-      const double Es0 = 0.5 * curve.p_u * std::pow(y0 / curve.y50, 0.25) / y0;
-      Store_Secant_Modulus(state, k, Es0 * soil.p_m / soil.y_m);
-      continue;
-    }
-    Store_Secant_Modulus(state, k, Welch_Resistance(curve, y) * soil.p_m / (y * soil.y_m));
+    return;
   }
+  Update_PY_Node_Moduli<WelchNode>(
+      state, call,
+      [with_k](RunState& s, const PYCall& c, int k, const PYStation& station, WelchNode& node) {
+        WelchCurve curve;
+        if (!Build_Curve(s, c, with_k, k, station, curve)) return false;
+        node = curve;
+        return true;
+      },
+      Set_Modulus);
 }
 
 }  // namespace

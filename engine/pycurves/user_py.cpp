@@ -10,6 +10,7 @@
 #include <string>
 
 #include "pycurves/direct_py_curve.h"
+#include "pycurves/py_node_record.h"
 #include "run/run_state.h"
 
 namespace ravok {
@@ -68,18 +69,34 @@ struct UserCurves {
   }
 };
 
-UserCurves Curves_At(const RunState& state, int layer, double x) {
+// The two curves of layer `layer` (1-based), without a depth.
+UserCurves Layer_Curves(const RunState& state, int layer) {
   const SoilProfile& soil = state.model.soil;
   const int l = layer - 1;
-  const double top = soil.XLayerTop[static_cast<std::size_t>(l)];
-  const double bottom = soil.XLayerBottom[static_cast<std::size_t>(l)];
   UserCurves curves;
   curves.top = &soil.user_curve[static_cast<std::size_t>(Top_Point(l))];
   curves.bottom = &soil.user_curve[static_cast<std::size_t>(Bottom_Point(l))];
+  return curves;
+}
+
+UserCurves Curves_At(const RunState& state, int layer, double x) {
+  const SoilProfile& soil = state.model.soil;
+  const auto l = static_cast<std::size_t>(layer - 1);
+  const double top = soil.XLayerTop[l];
+  const double bottom = soil.XLayerBottom[l];
+  UserCurves curves = Layer_Curves(state, layer);
   curves.inside = top <= x && x <= bottom;
   curves.weight = curves.inside ? (x - top) / (bottom - top) : 0.0;
   return curves;
 }
+
+// What the curve of a node needs at every deflection besides the layer's
+// two curves.
+struct UserNode : DirectSoil {
+  double weight = 0.0;
+  bool inside = false;
+  double K = 0.0;  // initial slope
+};
 
 void Print_Curve(RunState& state, const PYCall& call, int k, const DirectStation& at,
                  const UserCurves& curves) {
@@ -98,16 +115,32 @@ void Print_Curve(RunState& state, const PYCall& call, int k, const DirectStation
 }  // namespace
 
 void PY_User_Curves(RunState& state, const PYCall& call) {
-  for (int k = call.first; k <= call.last; ++k) {
-    const DirectStation at = Direct_Station(state, call, k);
-    const UserCurves curves = Curves_At(state, call.layer, at.station.depth);
-    if (call.printing) {
-      Print_Curve(state, call, k, at, curves);
-      continue;
+  if (call.printing) {
+    for (int k = call.first; k <= call.last; ++k) {
+      const DirectStation at = Direct_Station(state, call, k);
+      Print_Curve(state, call, k, at, Curves_At(state, call.layer, at.station.depth));
     }
-    Store_Secant_Modulus(state, k,
-                         Direct_Secant_Modulus(at, curves.Resistance(at.y), curves.Slope()));
+    return;
   }
+  const int layer = call.layer;
+  Update_PY_Node_Moduli<UserNode>(
+      state, call,
+      [](RunState& s, const PYCall& c, int, const PYStation& station, UserNode& node) {
+        static_cast<DirectSoil&>(node) = Direct_Soil(s, station);
+        const UserCurves curves = Curves_At(s, c.layer, station.depth);
+        node.weight = curves.weight;
+        node.inside = curves.inside;
+        node.K = curves.Slope();
+        return true;
+      },
+      [layer](RunState& s, int k, const PYStation& station, const UserNode& node) {
+        UserCurves curves = Layer_Curves(s, layer);
+        curves.weight = node.weight;
+        curves.inside = node.inside;
+        const DirectStation at = Direct_Station(station, node);
+        Store_Secant_Modulus(s, k, Direct_Secant_Modulus(at, curves.Resistance(at.y), node.K));
+        return true;
+      });
 }
 
 }  // namespace ravok
