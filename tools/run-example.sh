@@ -9,7 +9,7 @@ cmake --build build --target ravok_cli
 out=$(mktemp -d)
 cp "$example" "$out/"
 status=0
-build/cli/ravok run "$out/$(basename "$example")" || status=$?
+build/ravok run "$out/$(basename "$example")" || status=$?
 echo "---- runtime message file (last lines) ----"
 tail -n 12 "$out/$(basename "${example%.*}").msg"
 echo "---- output files in $out ----"

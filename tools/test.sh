@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the normal build, then the same tests under the
-# address and undefined-behaviour sanitizers, and checks the layout of the
-# sources with clang-format.
+# Builds and runs every test: the normal build, the Release build that users
+# and packagers run, then the same tests under the address and
+# undefined-behaviour sanitizers, and checks the layout of the sources with
+# clang-format. Every build treats compiler warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -11,13 +12,19 @@ files=$(git ls-files '*.cpp' '*.h' '*.c' 2>/dev/null || find engine cli tests be
 clang-format --dry-run --Werror $files
 
 echo "== normal build"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRAVOK_WERROR=ON >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
+echo "== release build"
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DRAVOK_WERROR=ON \
+  -DRAVOK_BUILD_BENCH=OFF >/dev/null
+cmake --build build-release -j "$jobs"
+ctest --test-dir build-release --output-on-failure -j "$jobs"
+
 echo "== sanitizer build (address, undefined)"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRAVOK_SANITIZE=ON \
-  -DRAVOK_BUILD_BENCH=OFF >/dev/null
+  -DRAVOK_WERROR=ON -DRAVOK_BUILD_BENCH=OFF >/dev/null
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs"

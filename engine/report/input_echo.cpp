@@ -96,7 +96,10 @@ void Write_Date_And_Title(RunState& state) {
   Tab_To(report, 51);
   Put_Text(report, "Time:  ");
   Put_Int(report, time.hour, 2);
-  Put_Line(report, ":" + Two_Digits(time.minute) + ":" + Two_Digits(time.second));
+  Put_Text(report, ":");
+  Put_Text(report, Two_Digits(time.minute));
+  Put_Text(report, ":");
+  Put_Line(report, Two_Digits(time.second));
   Put_Blank_Lines(report, 1);
 
   Write_Heading(report, "Problem Title");

@@ -324,14 +324,27 @@ std::string Format_Number_Cell(double value, int width) {
   return std::string(Number_Cell_Text(value, width).view());
 }
 
+namespace {
+
+// A blank, then an F11.d field: the fixed layouts of the pair cell.
+std::string Blank_And_Fixed(double value, int decimals) {
+  // Appended to a blank rather than inserted before the field: g++ 12 at -O3
+  // warns (-Wrestrict) inside the inlined string insert of `" " + text`.
+  std::string cell(1, ' ');
+  cell += Format_Fixed(value, 11, decimals);
+  return cell;
+}
+
+}  // namespace
+
 std::string Format_Pair_Cell(double value) {
   if (std::isnan(value)) return "Not-a-Number";
   const double magnitude = std::fabs(value);
-  if (value == 0.0) return " " + Format_Fixed(0.0, 11, 5);
+  if (value == 0.0) return Blank_And_Fixed(0.0, 5);
   if (magnitude > 99999999.99) return Format_Exp(value, 12, 5);
-  if (magnitude > 99999.99999) return " " + Format_Fixed(value, 11, 0);
-  if (magnitude > 0.001) return " " + Format_Fixed(value, 11, 5);
-  if (magnitude >= 1.0e-5) return " " + Format_Fixed(value, 11, 8);
+  if (magnitude > 99999.99999) return Blank_And_Fixed(value, 0);
+  if (magnitude > 0.001) return Blank_And_Fixed(value, 5);
+  if (magnitude >= 1.0e-5) return Blank_And_Fixed(value, 8);
   return Format_Exp(value, 12, 5);
 }
 
