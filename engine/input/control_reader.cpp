@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "input/input_ranges.h"
 #include "input/input_reader.h"
 #include "input/input_text.h"
 #include "run/input_errors.h"
@@ -45,8 +46,11 @@ bool Read_Series_Count(RunState& state, const std::string& what, const std::stri
   return false;
 }
 
+// A control value: a deflection, rotation, load or stiffness of the
+// optional analyses.
 bool Read_Value(RunState& state, const std::string& what, double& value) {
-  return Read_Statement(state, what, {Real(value)});
+  return Read_Statement(state, what, {Real(value)}) &&
+         Check_Quantity(state, what, value, Quantity::kSigned);
 }
 
 }  // namespace
@@ -68,8 +72,9 @@ void Read_Printed_PY_Depths(RunState& state) {
   for (int k = 0; k < count; ++k) {
     std::string unused;
     double depth = 0.0;
-    if (!Read_Statement(state, "printed p-y curve: number, depth (DEPTHS OF PRINTED P-Y CURVES)",
-                        {Text(unused), Real(depth)})) {
+    const char* what = "printed p-y curve: number, depth (DEPTHS OF PRINTED P-Y CURVES)";
+    if (!Read_Statement(state, what, {Text(unused), Real(depth)}) ||
+        !Check_Quantity(state, what, depth, Quantity::kSigned)) {
       return;
     }
     loading.printed_depth[static_cast<std::size_t>(k)] = depth;

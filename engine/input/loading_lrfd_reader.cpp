@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "input/input_ranges.h"
 #include "input/input_reader.h"
 #include "input/input_text.h"
 #include "run/input_errors.h"
@@ -37,7 +38,11 @@ bool Read_Group_Points(RunState& state, int j, int count, DistributedLoadProfile
     if (!Read_Statement(state,
                         "distributed-load point of LRFD load group " + std::to_string(j) +
                             ": number, depth, load intensity (LRFD LOADS)",
-                        {Int(number), Real(depth), Real(intensity)})) {
+                        {Int(number), Real(depth), Real(intensity)}) ||
+        !Check_Quantities(state, {{"depth of an LRFD distributed-load point", depth,
+                                   Quantity::kSigned},
+                                  {"intensity of an LRFD distributed-load point", intensity,
+                                   Quantity::kSigned}})) {
       return false;
     }
     if (number != i) {
@@ -81,6 +86,12 @@ void Read_Lrfd_Loads(RunState& state) {
             "LRFD load group: number, load type, horizontal force, moment, axial "
             "force, number of distributed-load points (LRFD LOADS)",
             {Int(number), Int(type), Real(horizontal), Real(moment), Real(axial), Int(points)})) {
+      return;
+    }
+    const std::string of_group = " of LRFD load group " + std::to_string(j) + " (LRFD LOADS)";
+    if (!Check_Quantities(state, {{"horizontal force" + of_group, horizontal, Quantity::kSigned},
+                                  {"moment" + of_group, moment, Quantity::kSigned},
+                                  {"axial force" + of_group, axial, Quantity::kSigned}})) {
       return;
     }
     if (number != j) {
@@ -153,6 +164,15 @@ void Read_Lrfd_Factors_And_Cases(RunState& state) {
                                  "and shear (LRFD FACTORS AND CASES)",
                              slots)) {
       return;
+    }
+    const std::string factor_what =
+        "load or resistance factor of LRFD load combination " + number + " (LRFD FACTORS AND CASES)";
+    for (const ValueSlot& slot : slots) {
+      if (slot.kind == ValueKind::kReal &&
+          !Check_Quantity(state, factor_what, *static_cast<const double*>(slot.target),
+                          Quantity::kSigned)) {
+        return;
+      }
     }
     if (!Read_Whole_Line(state, combination.name,
                          "name of LRFD load combination " + number + " (LRFD FACTORS AND CASES)")) {

@@ -3,7 +3,9 @@
 // "GROUP EFFECT FACTORS"), "TIP SHEAR" and "PILE BATTER AND SLOPE"; and the
 // conversion of their depths to internal units.
 #include <string>
+#include <string_view>
 
+#include "input/input_ranges.h"
 #include "input/input_reader.h"
 #include "input/input_text.h"
 #include "run/input_errors.h"
@@ -17,6 +19,21 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 
 bool Is_US_Customary(const RunState& state) { return state.model.options.IUNITS == 1; }
+
+// Values 1 and 2 of the pile-head load types 1 to 5. A rotational restraint
+// may be set far above any load to mean a nearly fixed head.
+struct LoadTypeValues {
+  std::string_view value1;
+  std::string_view value2;
+  Quantity quantity2;
+};
+constexpr LoadTypeValues kLoadTypeValues[] = {
+    {"shear force", "moment", Quantity::kSigned},
+    {"shear force", "slope", Quantity::kSigned},
+    {"shear force", "rotational stiffness", Quantity::kStiffness},
+    {"deflection", "moment", Quantity::kSigned},
+    {"deflection", "slope", Quantity::kSigned},
+};
 
 // Point lines of a distributed-load profile: point number (not used), depth
 // and intensity. A count below 1 leaves the profile empty; the depths are
@@ -39,7 +56,9 @@ bool Read_Distributed_Profile(RunState& state, DistributedLoadProfile& profile,
     std::string unused;
     double depth = 0.0;
     double intensity = 0.0;
-    if (!Read_Statement(state, point_what, {Text(unused), Real(depth), Real(intensity)})) {
+    if (!Read_Statement(state, point_what, {Text(unused), Real(depth), Real(intensity)}) ||
+        !Check_Quantities(state, {{"depth of a " + point_what, depth, Quantity::kSigned},
+                                  {"intensity of a " + point_what, intensity, Quantity::kSigned}})) {
       return false;
     }
     profile.depth[static_cast<std::size_t>(i)] = depth * depth_factor;
@@ -76,8 +95,10 @@ bool Read_Movement_Profile(RunState& state, SoilMovementProfile& profile) {
     std::string unused;
     double depth = 0.0;
     double movement = 0.0;
-    if (!Read_Statement(state, "soil movement point: number, depth, movement (SOIL MOVEMENTS)",
-                        {Text(unused), Real(depth), Real(movement)})) {
+    const char* what = "soil movement point: number, depth, movement (SOIL MOVEMENTS)";
+    if (!Read_Statement(state, what, {Text(unused), Real(depth), Real(movement)}) ||
+        !Check_Quantities(state, {{what, depth, Quantity::kSigned},
+                                  {what, movement, Quantity::kSigned}})) {
       return false;
     }
     profile.depth[static_cast<std::size_t>(i)] = depth;
@@ -115,6 +136,14 @@ void Read_Loading(RunState& state) {
     if (type < 1 || type > 5) {
       Stop_With_Code_Error(state, "pile-head load type of load case " + std::to_string(j), type,
                            "1 to 5");
+      return;
+    }
+    const LoadTypeValues& values = kLoadTypeValues[type - 1];
+    const std::string of_case = " of load case " + std::to_string(j) + " (LOADING)";
+    if (!Check_Quantities(
+            state, {{std::string(values.value1) + of_case, value1, Quantity::kSigned},
+                    {std::string(values.value2) + of_case, value2, values.quantity2},
+                    {"axial thrust" + of_case, thrust, Quantity::kSigned}})) {
       return;
     }
     LoadCase& load_case = loading.load_cases[static_cast<std::size_t>(j - 1)];
@@ -183,10 +212,15 @@ void Read_Group_Effect_Factors(RunState& state) {
     double depth = 0.0;
     double p_multiplier = 0.0;
     double y_multiplier = 0.0;
+    const std::string point = "point " + std::to_string(i + 1) + " (GROUP EFFECT FACTORS)";
     if (!Read_Statement(state,
                         "p-y multiplier point: number, depth, p-multiplier, y-multiplier "
                         "(GROUP EFFECT FACTORS)",
-                        {Text(unused), Real(depth), Real(p_multiplier), Real(y_multiplier)})) {
+                        {Text(unused), Real(depth), Real(p_multiplier), Real(y_multiplier)}) ||
+        !Check_Quantities(state,
+                          {{"depth of p-y multiplier " + point, depth, Quantity::kSigned},
+                           {"p-multiplier of " + point, p_multiplier, Quantity::kMultiplier},
+                           {"y-multiplier of " + point, y_multiplier, Quantity::kMultiplier}})) {
       return;
     }
     const auto k = static_cast<std::size_t>(i);
@@ -213,8 +247,10 @@ void Read_Tip_Shear(RunState& state) {
     std::string unused;
     double displacement = 0.0;
     double shear = 0.0;
-    if (!Read_Statement(state, "tip shear point: number, displacement, shear force (TIP SHEAR)",
-                        {Text(unused), Real(displacement), Real(shear)})) {
+    const char* what = "tip shear point: number, displacement, shear force (TIP SHEAR)";
+    if (!Read_Statement(state, what, {Text(unused), Real(displacement), Real(shear)}) ||
+        !Check_Quantities(state, {{what, displacement, Quantity::kSigned},
+                                  {what, shear, Quantity::kSigned}})) {
       return;
     }
     curve.displacement[static_cast<std::size_t>(i)] = displacement;
@@ -227,12 +263,13 @@ void Read_Batter_And_Slope(RunState& state) {
   Put_Line(state.messages, "Reading pile batter and ground slope angles");
   double slope = 0.0;
   double batter = 0.0;
-  if (!Read_Statement(state, "ground slope angle in degrees (PILE BATTER AND SLOPE)",
-                      {Real(slope)})) {
-    return;
-  }
-  if (!Read_Statement(state, "pile batter angle in degrees (PILE BATTER AND SLOPE)",
-                      {Real(batter)})) {
+  // Both angles enter the p-y curves through their tangents and cosines.
+  const char* slope_what = "ground slope angle in degrees (PILE BATTER AND SLOPE)";
+  const char* batter_what = "pile batter angle in degrees (PILE BATTER AND SLOPE)";
+  if (!Read_Statement(state, slope_what, {Real(slope)}) ||
+      !Check_Quantity(state, slope_what, slope, Quantity::kInclination) ||
+      !Read_Statement(state, batter_what, {Real(batter)}) ||
+      !Check_Quantity(state, batter_what, batter, Quantity::kInclination)) {
     return;
   }
   BatterAndSlope& angles = state.model.loading.batter_slope;

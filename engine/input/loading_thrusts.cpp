@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "input/input_ranges.h"
 #include "input/input_reader.h"
 #include "input/input_text.h"
 #include "run/input_errors.h"
@@ -63,8 +64,9 @@ void Read_Axial_Thrust_Loads(RunState& state, bool with_selector) {
   for (int k = 0; k < count; ++k) {
     std::string unused;
     double thrust = 0.0;
-    if (!Read_Statement(state, "axial thrust: number, thrust (" + section + ")",
-                        {Text(unused), Real(thrust)})) {
+    const std::string what = "axial thrust: number, thrust (" + section + ")";
+    if (!Read_Statement(state, what, {Text(unused), Real(thrust)}) ||
+        !Check_Quantity(state, what, thrust, Quantity::kSigned)) {
       return;
     }
     input.list.thrust[static_cast<std::size_t>(k)] = thrust;

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <string>
 
+#include "input/input_ranges.h"
 #include "input/input_reader.h"
 #include "input/input_text.h"
 #include "input/section_reading.h"
@@ -22,8 +23,11 @@ std::string Section_Item(const SectionInput& in, std::string_view item) {
   return std::string(item) + " of section " + std::to_string(in.number) + " (SECTIONS)";
 }
 
+// Every real value of a section is checked, in input units, against the
+// range its name selects.
 bool Read_Section_Real(SectionInput& in, std::string_view item, double& value) {
-  return Read_Statement(in.state, Section_Item(in, item), {Real(value)});
+  return Read_Statement(in.state, Section_Item(in, item), {Real(value)}) &&
+         Check_Quantity(in.state, Section_Item(in, item), value, Section_Quantity(item));
 }
 
 bool Read_Section_Int(SectionInput& in, std::string_view item, int& value) {
@@ -101,11 +105,7 @@ void Message(SectionInput& in, std::string_view text) {
 // Length and shear capacity, the first lines of most kinds. A section must
 // have a positive length: the pile's depths accumulate from it.
 bool Read_Length(SectionInput& in) {
-  if (!Read_Section_Real(in, "length", in.section.length)) return false;
-  if (in.section.length > 0.0) return true;
-  Stop_With_Range_Error(in.state, Section_Item(in, "length"), in.section.length,
-                        "greater than zero");
-  return false;
+  return Read_Section_Real(in, "length", in.section.length);
 }
 
 bool Read_Length_And_Shear(SectionInput& in) {

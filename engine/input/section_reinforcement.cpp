@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "input/input_ranges.h"
 #include "input/input_text.h"
 #include "input/section_reading.h"
 #include "run/input_errors.h"
@@ -51,7 +52,13 @@ bool Read_Concrete_Curve(SectionInput& in) {
     const auto k = static_cast<std::size_t>(i - 1);
     if (!Read_Statement(
             in.state, Section_Item(in, "concrete stress-strain point"),
-            {Int(line_number), Real(s.concrete_strain[k]), Real(s.concrete_stress[k])})) {
+            {Int(line_number), Real(s.concrete_strain[k]), Real(s.concrete_stress[k])}) ||
+        !Check_Quantities(
+            in.state,
+            {{Section_Item(in, "strain of a concrete stress-strain point"), s.concrete_strain[k],
+              Quantity::kSigned},
+             {Section_Item(in, "stress of a concrete stress-strain point"), s.concrete_stress[k],
+              Quantity::kSigned}})) {
       return false;
     }
     if (line_number != i) {
@@ -173,7 +180,12 @@ bool Read_Manual_Bars(SectionInput& in, bool with_offset) {
     double bar_number = 0.0;
     if (!Read_Statement(in.state, Section_Item(in, "bar line"),
                         {Real(bar_number), Int(bars.designation[k]), Real(bars.diameter[k]),
-                         Real(bars.area[k]), Real(bars.x[k]), Real(bars.y[k])})) {
+                         Real(bars.area[k]), Real(bars.x[k]), Real(bars.y[k])}) ||
+        !Check_Quantities(
+            in.state, {{Section_Item(in, "bar diameter"), bars.diameter[k], Quantity::kPositive},
+                       {Section_Item(in, "bar area"), bars.area[k], Quantity::kPositive},
+                       {Section_Item(in, "bar X"), bars.x[k], Quantity::kSigned},
+                       {Section_Item(in, "bar Y"), bars.y[k], Quantity::kSigned}})) {
       return false;
     }
     if (in.si) {
@@ -247,7 +259,10 @@ bool Read_Manual_Strands(SectionInput& in) {
     int strand_number = 0;
     int size = 0;
     if (!Read_Statement(in.state, Section_Item(in, "strand line"),
-                        {Int(strand_number), Int(size), Real(bars.x[k]), Real(bars.y[k])})) {
+                        {Int(strand_number), Int(size), Real(bars.x[k]), Real(bars.y[k])}) ||
+        !Check_Quantities(in.state,
+                          {{Section_Item(in, "strand X"), bars.x[k], Quantity::kSigned},
+                           {Section_Item(in, "strand Y"), bars.y[k], Quantity::kSigned}})) {
       return false;
     }
     if (strand_number != i) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "input/input_ranges.h"
 #include "input/input_reader.h"
 #include "input/input_text.h"
 #include "model/soil_profile.h"
@@ -55,6 +56,11 @@ bool Read_Layer_Line(RunState& state, int layer) {
                          "1 to 17 (18, \"Frz Soil\", has no p-y model)");
     return false;
   }
+  const std::string depths = "top and bottom depths of " + name + " (SOIL LAYERS)";
+  if (!Check_Quantity(state, depths, top, Quantity::kSigned) ||
+      !Check_Quantity(state, depths, bottom, Quantity::kSigned)) {
+    return false;
+  }
   if (!(bottom > top)) {
     Stop_With_Range_Error(state, "bottom depth of " + name + " (SOIL LAYERS)", bottom,
                           "greater than the top depth of the layer, " + Depth_Text(state, top));
@@ -85,8 +91,10 @@ bool Read_User_Curve_Points(RunState& state, int layer, bool at_top, int count) 
   user.depth = at_top ? soil.XLayerTop[layer] : soil.XLayerBottom[layer];
   for (int i = 0; i < count; ++i) {
     const std::string point = "point " + std::to_string(i + 1);
-    if (!Read_Statement(state, "y and p of " + point + " of the " + curve,
-                        {Real(user.y[i]), Real(user.p[i])})) {
+    const std::string what = "y and p of " + point + " of the " + curve;
+    if (!Read_Statement(state, what, {Real(user.y[i]), Real(user.p[i])}) ||
+        !Check_Quantity(state, what, user.y[i], Quantity::kSigned) ||
+        !Check_Quantity(state, what, user.p[i], Quantity::kSigned)) {
       return false;
     }
     // The curve is interpolated in y: the deflections must start at zero or
@@ -104,18 +112,6 @@ bool Read_User_Curve_Points(RunState& state, int layer, bool at_top, int count) 
   }
   user.nPoints = count;
   return true;
-}
-
-// A negative k would give the initial line of the p-y curve, and so the soil
-// spring, a negative stiffness: in the sands, whose k is interpolated between
-// the layer's top and bottom, already where a positive top value meets a
-// negative bottom value. 0 at the top selects the default k.
-bool Check_k_Not_Negative(RunState& state, int layer, bool at_top, double k) {
-  if (k >= 0.0) return true;
-  Stop_With_Range_Error(
-      state, "k at the " + End_Text(at_top) + " of " + Layer_Text(layer) + " (SOIL LAYERS)", k,
-      "0 or greater (0 selects the default k)");
-  return false;
 }
 
 // One property line of a layer (the top line when `at_top`), into the
@@ -139,12 +135,10 @@ bool Read_Property_Line(RunState& state, int layer, bool at_top) {
                             {Real(pt.gamma), Real(pt.strength), Real(pt.eps50), Real(k)});
     case kStiffClayNoWaterK:
       return Read_Statement(state, what,
-                            {Real(pt.gamma), Real(pt.strength), Real(pt.eps50), Real(k)}) &&
-             Check_k_Not_Negative(state, layer, at_top, k);
+                            {Real(pt.gamma), Real(pt.strength), Real(pt.eps50), Real(k)});
     case kSandReese:
     case kApiSand:
-      return Read_Statement(state, what, {Real(pt.gamma), Real(pt.phi), Real(k)}) &&
-             Check_k_Not_Negative(state, layer, at_top, k);
+      return Read_Statement(state, what, {Real(pt.gamma), Real(pt.phi), Real(k)});
     case kLiquefiedSand:
       return Read_Statement(state, what, {Real(pt.gamma)});
     case kHybridLiquefiedSand:
@@ -199,7 +193,10 @@ bool Read_Property_Line(RunState& state, int layer, bool at_top) {
       return Read_Statement(state, what, {Real(pt.gamma), Real(pt.elastic_subgrade)});
     case kUserPYCurves: {
       int count = 0;
-      if (!Read_Statement(state, what, {Real(pt.gamma), Int(count)})) return false;
+      if (!Read_Statement(state, what, {Real(pt.gamma), Int(count)}) ||
+          !Check_Soil_Property_Line(state, layer, at_top)) {
+        return false;
+      }
       return Read_User_Curve_Points(state, layer, at_top, count);
     }
     default:
@@ -231,8 +228,15 @@ void Read_Soil_Layers(RunState& state) {
     // of it is in the table if a property line fails.
     soil.i_Number_of_Layers = layer + 1;
     soil.nProfilePoints = 2 * (layer + 1);
-    if (!Read_Property_Line(state, layer, true)) return;
-    if (!Read_Property_Line(state, layer, false)) return;
+    // Each line's values are checked against their ranges as soon as it is
+    // read, so that an error block shows the line.
+    if (!Read_Property_Line(state, layer, true) || !Check_Soil_Property_Line(state, layer, true)) {
+      return;
+    }
+    if (!Read_Property_Line(state, layer, false) ||
+        !Check_Soil_Property_Line(state, layer, false)) {
+      return;
+    }
   }
   if (count > 0) soil.GroundSurfaceDepth = soil.XLayerTop[0];
 }

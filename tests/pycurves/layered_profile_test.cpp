@@ -533,7 +533,7 @@ TEST(LayeredProfileTest, NegativeSandKIsAnInputError) {
     EXPECT_EQ(read.status(), c.status);
     if (c.status != 0) {
       EXPECT_TRUE(Contains(read.report, c.what));
-      EXPECT_TRUE(Contains(read.report, "0 or greater (0 selects the default k)"));
+      EXPECT_TRUE(Contains(read.report, "0 (the default) or between 1.0E-15 and 1.0E+15"));
     }
   }
 }

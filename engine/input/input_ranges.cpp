@@ -1,0 +1,247 @@
+#include "input/input_ranges.h"
+
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+
+#include "model/soil_profile.h"
+#include "run/input_errors.h"
+#include "run/run_state.h"
+
+namespace ravok {
+
+namespace {
+
+// One range: [low, high], either end open when marked; `zero` admits an
+// exact 0 below `low` (a value that means "none" or "the default").
+struct RangeRow {
+  double low;
+  bool low_open;
+  double high;
+  bool high_open;
+  bool zero;
+  std::string_view expected;  // "It must be ..." in the error block
+};
+
+constexpr double kBig = kInputMagnitudeLimit;
+constexpr double kTiny = kInputSmallestMagnitude;
+
+// Indexed by Quantity.
+constexpr std::array<RangeRow, 12> kRanges = {{
+    {-kBig, false, kBig, false, false, "between -1.0E+15 and 1.0E+15"},
+    {kTiny, false, kBig, false, false, "between 1.0E-15 and 1.0E+15 (greater than zero)"},
+    {kTiny, false, kBig, false, true, "0 or between 1.0E-15 and 1.0E+15"},
+    {kTiny, false, kBig, false, true, "0 (the default) or between 1.0E-15 and 1.0E+15"},
+    {0.0, false, 90.0, true, false, "0 or more and less than 90 degrees"},
+    {-90.0, true, 90.0, true, false, "greater than -90 and less than 90 degrees"},
+    {0.0, false, 1.0, true, false, "0 or more and less than 1"},
+    {0.0, false, 100.0, false, false, "between 0 and 100"},
+    {0.0, false, 0.5, true, false, "0 or more and less than 0.5"},
+    {kTiny, false, 1.0, true, true, "0 (the default) or between 1.0E-15 and 1 (a strain)"},
+    {0.0, false, 1000.0, false, false, "between 0 and 1000"},
+    {-kInputStiffnessLimit, false, kInputStiffnessLimit, false, false,
+     "between -1.0E+20 and 1.0E+20"},
+}};
+
+static_assert(kRanges.size() == static_cast<std::size_t>(Quantity::kStiffness) + 1,
+              "one range per quantity, in the order of the enumeration");
+
+bool In_Range(const RangeRow& row, double value) {
+  if (row.zero && value == 0.0) return true;
+  const bool above_low = row.low_open ? value > row.low : value >= row.low;
+  const bool below_high = row.high_open ? value < row.high : value <= row.high;
+  return above_low && below_high;
+}
+
+// ---------------------------------------------------------------------------
+// Pile sections: values named by their readers. Longer names are found
+// before the shorter names they begin with.
+
+struct SectionRow {
+  std::string_view item;
+  Quantity quantity;
+};
+
+constexpr SectionRow kSectionRows[] = {
+    {"length", Quantity::kPositive},
+    {"shear capacity", Quantity::kNotNegative},  // 0: no capacity given
+    {"depth of section", Quantity::kPositive},
+    // The dimensions that can be the pile width of the p-y curves may be read
+    // as 0: a zero pile width has its own numbered error when the sections
+    // are echoed. A negative one would pass that check.
+    {"width of section", Quantity::kNotNegative},
+    {"diameter", Quantity::kNotNegative},
+    {"width", Quantity::kNotNegative},
+    {"outside diameter", Quantity::kNotNegative},
+    {"casing outside diameter", Quantity::kNotNegative},
+    {"flange width", Quantity::kNotNegative},
+    {"section depth", Quantity::kNotNegative},
+    {"diameter of drilled hole", Quantity::kNotNegative},
+    {"depth", Quantity::kPositive},
+    {"pole diameter", Quantity::kPositive},
+    {"core outside diameter", Quantity::kPositive},
+    {"wall thickness", Quantity::kPositive},
+    {"casing wall thickness", Quantity::kPositive},
+    {"core wall thickness", Quantity::kPositive},
+    {"flange thickness", Quantity::kPositive},
+    {"web thickness", Quantity::kPositive},
+    {"void diameter", Quantity::kNotNegative},
+    {"corner chamfer", Quantity::kNotNegative},
+    {"area", Quantity::kPositive},
+    {"core area", Quantity::kPositive},
+    {"moment of inertia", Quantity::kPositive},
+    {"core moment of inertia", Quantity::kPositive},
+    {"core section modulus", Quantity::kPositive},
+    {"plastic section modulus", Quantity::kPositive},
+    {"yield stress", Quantity::kPositive},
+    {"casing yield stress", Quantity::kPositive},
+    {"core yield stress", Quantity::kPositive},
+    {"bar yield stress", Quantity::kPositive},
+    {"confinement bar yield stress", Quantity::kPositive},
+    {"modulus of elasticity", Quantity::kPositive},
+    {"casing modulus of elasticity", Quantity::kPositive},
+    {"core modulus of elasticity", Quantity::kPositive},
+    {"bar modulus of elasticity", Quantity::kPositive},
+    {"plastic moment capacity", Quantity::kPositive},
+    {"concrete compressive strength", Quantity::kPositive},
+    {"concrete tensile strength", Quantity::kNotNegative},
+    {"maximum coarse aggregate size", Quantity::kNotNegative},
+    {"bar diameter", Quantity::kPositive},
+    {"bar area", Quantity::kPositive},
+    {"concrete cover", Quantity::kNotNegative},
+    {"confinement bar diameter", Quantity::kPositive},
+    {"confinement bar area", Quantity::kPositive},
+    {"confinement bar spacing", Quantity::kPositive},
+    {"ratio fsu/fy", Quantity::kPositive},
+    {"strain at onset of strain hardening", Quantity::kPositive},
+    {"ultimate strain", Quantity::kPositive},
+    {"initial prestressing force", Quantity::kNotNegative},
+    {"fraction of loss of prestress", Quantity::kFraction},
+    {"cover over strands", Quantity::kNotNegative},
+    // User bending curves: the curve checks demand positive stiffnesses and
+    // curvatures; here only their size is bounded.
+    {"bending stiffness", Quantity::kStiffness},
+};
+
+// ---------------------------------------------------------------------------
+// Soil layers: the values of each model's property line, in reading order.
+// A null member stands for k (kept in the layer table, not in the point).
+
+struct SoilField {
+  double SoilPoint::*member;
+  std::string_view name;
+  Quantity quantity;
+};
+
+constexpr SoilField kGamma = {&SoilPoint::gamma, "effective unit weight", Quantity::kNotNegative};
+// A clay without strength, or a sand without friction, is reported by the
+// model with its own numbered error when a curve is asked for at that depth.
+constexpr SoilField kClayC = {&SoilPoint::strength, "c", Quantity::kNotNegative};
+constexpr SoilField kEps50 = {&SoilPoint::eps50, "eps50", Quantity::kStrain};
+// k of 0 selects the default k of these models; a negative k would make the
+// initial line of the curve, and so the soil spring, negative.
+constexpr SoilField kDefaultK = {nullptr, "k", Quantity::kDefaultOrPositive};
+// Where a model's use of k is not restricted, its size is.
+constexpr SoilField kAnyK = {nullptr, "k", Quantity::kSigned};
+constexpr SoilField kSandPhi = {&SoilPoint::phi, "friction angle", Quantity::kFrictionAngle};
+constexpr SoilField kRockQu = {&SoilPoint::strength, "qu", Quantity::kPositive};
+
+struct SoilRow {
+  int type;
+  std::initializer_list<SoilField> fields;
+};
+
+const SoilRow kSoilRows[] = {
+    {kSoftClay, {kGamma, kClayC, kEps50}},
+    {kSoftClayWithJ, {kGamma, kClayC, kEps50, {&SoilPoint::J, "J", Quantity::kNotNegative}}},
+    {kStiffClayFreeWater, {kGamma, kClayC, kEps50, kAnyK}},
+    {kStiffClayNoWater, {kGamma, kClayC, kEps50}},
+    {kStiffClayNoWaterK, {kGamma, kClayC, kEps50, kDefaultK}},
+    {kSandReese, {kGamma, kSandPhi, kDefaultK}},
+    {kApiSand, {kGamma, kSandPhi, kDefaultK}},
+    {kLiquefiedSand, {kGamma}},
+    {kHybridLiquefiedSand,
+     {kGamma,
+      {&SoilPoint::SPT, "(N1)60-cs", Quantity::kNotNegative},
+      {&SoilPoint::residual_strength, "residual shear strength", Quantity::kNotNegative},
+      kEps50}},
+    // The strain factor k_rm has its own check where the model uses it.
+    {kWeakRock,
+     {kGamma, kRockQu, kAnyK,
+      {&SoilPoint::RQD, "RQD", Quantity::kPercent},
+      {&SoilPoint::k_rm, "k_rm", Quantity::kSigned}}},
+    {kVuggyLimestone, {kGamma, kRockQu}},
+    // Each test type uses one of the four values; the others may be 0.
+    {kPiedmont,
+     {kGamma,
+      {&SoilPoint::SPT, "N60", Quantity::kNotNegative},
+      {&SoilPoint::cone_tip, "qc", Quantity::kNotNegative},
+      {&SoilPoint::dilatometer, "E_D", Quantity::kNotNegative},
+      {&SoilPoint::pressuremeter, "E_M", Quantity::kNotNegative}}},
+    {kMassiveRock,
+     {kGamma,
+      {&SoilPoint::qu_rock, "qu", Quantity::kPositive},
+      {&SoilPoint::poisson, "Poisson's ratio", Quantity::kPoissonsRatio},
+      {&SoilPoint::GSI, "GSI", Quantity::kPercent},
+      {&SoilPoint::intact_modulus, "E_i", Quantity::kNotNegative},
+      {&SoilPoint::rock_mass_modulus, "E_rm", Quantity::kNotNegative}}},
+    {kLoess, {kGamma, {&SoilPoint::cone_tip, "qc", Quantity::kNotNegative}}},
+    {kCementedSilt,
+     {kGamma,
+      {&SoilPoint::strength, "c", Quantity::kNotNegative},
+      {&SoilPoint::phi, "friction angle", Quantity::kFrictionAngle},
+      kEps50, kAnyK}},
+    {kElasticSubgrade,
+     {kGamma, {&SoilPoint::elastic_subgrade, "elastic subgrade modulus", Quantity::kNotNegative}}},
+    {kUserPYCurves, {kGamma}},
+};
+
+}  // namespace
+
+bool Check_Quantity(RunState& state, std::string_view what, double value, Quantity quantity) {
+  const RangeRow& row = kRanges[static_cast<std::size_t>(quantity)];
+  if (In_Range(row, value)) return true;
+  Stop_With_Range_Error(state, what, value, row.expected);
+  return false;
+}
+
+bool Check_Quantities(RunState& state, std::initializer_list<QuantityValue> values) {
+  for (const QuantityValue& item : values) {
+    if (!Check_Quantity(state, item.what, item.value, item.quantity)) return false;
+  }
+  return true;
+}
+
+Quantity Section_Quantity(std::string_view item) {
+  Quantity quantity = Quantity::kSigned;
+  std::size_t longest = 0;
+  for (const SectionRow& row : kSectionRows) {
+    if (row.item.size() > longest && item.starts_with(row.item)) {
+      longest = row.item.size();
+      quantity = row.quantity;
+    }
+  }
+  return quantity;
+}
+
+bool Check_Soil_Property_Line(RunState& state, int layer, bool at_top) {
+  SoilProfile& soil = state.model.soil;
+  const int type = soil.i_SoilLayer_py_Type[layer];
+  const SoilPoint& point = soil.point[at_top ? Top_Point(layer) : Bottom_Point(layer)];
+  const double k = at_top ? soil.k_top[layer] : soil.k_bottom[layer];
+  for (const SoilRow& row : kSoilRows) {
+    if (row.type != type) continue;
+    for (const SoilField& field : row.fields) {
+      const double value = field.member == nullptr ? k : point.*field.member;
+      if (In_Range(kRanges[static_cast<std::size_t>(field.quantity)], value)) continue;
+      return Check_Quantity(state,
+                            std::string(field.name) + " at the " + (at_top ? "top" : "bottom") +
+                                " of soil layer " + std::to_string(layer + 1) + " (SOIL LAYERS)",
+                            value, field.quantity);
+    }
+  }
+  return true;
+}
+
+}  // namespace ravok
