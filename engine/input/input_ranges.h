@@ -35,18 +35,18 @@ inline constexpr double kInputSmallestMagnitude = 1.0e-15;
 inline constexpr double kInputStiffnessLimit = 1.0e20;
 
 enum class Quantity : unsigned char {
-  kSigned,         // loads, moments, depths, coordinates, offsets: |x| <= 1e15
-  kPositive,       // dimensions, areas, moduli, strengths: 1e-15 <= x <= 1e15
-  kNotNegative,    // 0 (none, or the default) or a positive quantity
+  kSigned,             // loads, moments, depths, coordinates, offsets: |x| <= 1e15
+  kPositive,           // dimensions, areas, moduli, strengths: 1e-15 <= x <= 1e15
+  kNotNegative,        // 0 (none, or the default) or a positive quantity
   kDefaultOrPositive,  // 0 asks for the model's default, else a positive quantity
-  kFrictionAngle,  // 0 <= phi < 90 degrees (tan(phi), tan(45 + phi/2) stay finite)
-  kInclination,    // ground slope and pile batter: -90 < angle < 90 degrees
-  kFraction,       // 0 <= x < 1 (loss of prestress)
-  kPercent,        // 0 to 100 (RQD, GSI)
-  kPoissonsRatio,  // 0 <= nu < 0.5
-  kStrain,         // eps50: 0 (the default) or 1e-15 <= x < 1
-  kMultiplier,     // p- and y-multipliers: 0 to 1000
-  kStiffness,      // bending stiffness, rotational restraint: |x| <= 1e20
+  kFrictionAngle,      // 0 <= phi < 90 degrees (tan(phi), tan(45 + phi/2) stay finite)
+  kInclination,        // ground slope and pile batter: -90 < angle < 90 degrees
+  kFraction,           // 0 <= x < 1 (loss of prestress)
+  kPercent,            // 0 to 100 (RQD, GSI)
+  kPoissonsRatio,      // 0 <= nu < 0.5
+  kStrain,             // eps50: 0 (the default) or 1e-15 <= x < 1
+  kMultiplier,         // p- and y-multipliers: 0 to 1000
+  kStiffness,          // bending stiffness, rotational restraint: |x| <= 1e20
 };
 
 // Checks `value` against the range of `quantity`; outside it raises Input

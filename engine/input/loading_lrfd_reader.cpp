@@ -39,10 +39,10 @@ bool Read_Group_Points(RunState& state, int j, int count, DistributedLoadProfile
                         "distributed-load point of LRFD load group " + std::to_string(j) +
                             ": number, depth, load intensity (LRFD LOADS)",
                         {Int(number), Real(depth), Real(intensity)}) ||
-        !Check_Quantities(state, {{"depth of an LRFD distributed-load point", depth,
-                                   Quantity::kSigned},
-                                  {"intensity of an LRFD distributed-load point", intensity,
-                                   Quantity::kSigned}})) {
+        !Check_Quantities(
+            state,
+            {{"depth of an LRFD distributed-load point", depth, Quantity::kSigned},
+             {"intensity of an LRFD distributed-load point", intensity, Quantity::kSigned}})) {
       return false;
     }
     if (number != i) {
@@ -165,8 +165,8 @@ void Read_Lrfd_Factors_And_Cases(RunState& state) {
                              slots)) {
       return;
     }
-    const std::string factor_what =
-        "load or resistance factor of LRFD load combination " + number + " (LRFD FACTORS AND CASES)";
+    const std::string factor_what = "load or resistance factor of LRFD load combination " + number +
+                                    " (LRFD FACTORS AND CASES)";
     for (const ValueSlot& slot : slots) {
       if (slot.kind == ValueKind::kReal &&
           !Check_Quantity(state, factor_what, *static_cast<const double*>(slot.target),

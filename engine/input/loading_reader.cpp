@@ -57,8 +57,9 @@ bool Read_Distributed_Profile(RunState& state, DistributedLoadProfile& profile,
     double depth = 0.0;
     double intensity = 0.0;
     if (!Read_Statement(state, point_what, {Text(unused), Real(depth), Real(intensity)}) ||
-        !Check_Quantities(state, {{"depth of a " + point_what, depth, Quantity::kSigned},
-                                  {"intensity of a " + point_what, intensity, Quantity::kSigned}})) {
+        !Check_Quantities(state,
+                          {{"depth of a " + point_what, depth, Quantity::kSigned},
+                           {"intensity of a " + point_what, intensity, Quantity::kSigned}})) {
       return false;
     }
     profile.depth[static_cast<std::size_t>(i)] = depth * depth_factor;
@@ -97,8 +98,8 @@ bool Read_Movement_Profile(RunState& state, SoilMovementProfile& profile) {
     double movement = 0.0;
     const char* what = "soil movement point: number, depth, movement (SOIL MOVEMENTS)";
     if (!Read_Statement(state, what, {Text(unused), Real(depth), Real(movement)}) ||
-        !Check_Quantities(state, {{what, depth, Quantity::kSigned},
-                                  {what, movement, Quantity::kSigned}})) {
+        !Check_Quantities(
+            state, {{what, depth, Quantity::kSigned}, {what, movement, Quantity::kSigned}})) {
       return false;
     }
     profile.depth[static_cast<std::size_t>(i)] = depth;
@@ -140,10 +141,9 @@ void Read_Loading(RunState& state) {
     }
     const LoadTypeValues& values = kLoadTypeValues[type - 1];
     const std::string of_case = " of load case " + std::to_string(j) + " (LOADING)";
-    if (!Check_Quantities(
-            state, {{std::string(values.value1) + of_case, value1, Quantity::kSigned},
-                    {std::string(values.value2) + of_case, value2, values.quantity2},
-                    {"axial thrust" + of_case, thrust, Quantity::kSigned}})) {
+    if (!Check_Quantities(state, {{std::string(values.value1) + of_case, value1, Quantity::kSigned},
+                                  {std::string(values.value2) + of_case, value2, values.quantity2},
+                                  {"axial thrust" + of_case, thrust, Quantity::kSigned}})) {
       return;
     }
     LoadCase& load_case = loading.load_cases[static_cast<std::size_t>(j - 1)];
@@ -249,8 +249,8 @@ void Read_Tip_Shear(RunState& state) {
     double shear = 0.0;
     const char* what = "tip shear point: number, displacement, shear force (TIP SHEAR)";
     if (!Read_Statement(state, what, {Text(unused), Real(displacement), Real(shear)}) ||
-        !Check_Quantities(state, {{what, displacement, Quantity::kSigned},
-                                  {what, shear, Quantity::kSigned}})) {
+        !Check_Quantities(
+            state, {{what, displacement, Quantity::kSigned}, {what, shear, Quantity::kSigned}})) {
       return;
     }
     curve.displacement[static_cast<std::size_t>(i)] = displacement;

@@ -104,9 +104,7 @@ void Message(SectionInput& in, std::string_view text) {
 
 // Length and shear capacity, the first lines of most kinds. A section must
 // have a positive length: the pile's depths accumulate from it.
-bool Read_Length(SectionInput& in) {
-  return Read_Section_Real(in, "length", in.section.length);
-}
+bool Read_Length(SectionInput& in) { return Read_Section_Real(in, "length", in.section.length); }
 
 bool Read_Length_And_Shear(SectionInput& in) {
   return Read_Length(in) && Read_Section_Real(in, "shear capacity", in.section.shear_capacity);

@@ -53,12 +53,10 @@ bool Read_Concrete_Curve(SectionInput& in) {
     if (!Read_Statement(
             in.state, Section_Item(in, "concrete stress-strain point"),
             {Int(line_number), Real(s.concrete_strain[k]), Real(s.concrete_stress[k])}) ||
-        !Check_Quantities(
-            in.state,
-            {{Section_Item(in, "strain of a concrete stress-strain point"), s.concrete_strain[k],
-              Quantity::kSigned},
-             {Section_Item(in, "stress of a concrete stress-strain point"), s.concrete_stress[k],
-              Quantity::kSigned}})) {
+        !Check_Quantities(in.state, {{Section_Item(in, "strain of a concrete stress-strain point"),
+                                      s.concrete_strain[k], Quantity::kSigned},
+                                     {Section_Item(in, "stress of a concrete stress-strain point"),
+                                      s.concrete_stress[k], Quantity::kSigned}})) {
       return false;
     }
     if (line_number != i) {

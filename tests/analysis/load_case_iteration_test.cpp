@@ -114,11 +114,11 @@ TEST(IterationLoop, OutcomeOfEachPile) {
        IterationOutcome::kDeflectionLimit, 11},
       {"deflection limit tested earlier", Pile(100, "1.0E-05", 0.1, "1 20000.0 0.0 100000.0 1"), 6,
        IterationOutcome::kDeflectionLimit, 6},
-      // A loose tolerance met at the sixth solution, before the limit is
-      // first tested for a solution that has not converged: a converged head
-      // deflection beyond the limit fails all the same.
-      {"converges beyond the deflection limit", Pile(100, "0.1", 0.01, "1 20000.0 0.0 0.0 1"), 11,
-       IterationOutcome::kDeflectionLimit, 6},
+      // A loose tolerance, and the limit never tested for a solution that
+      // has not converged: a converged head deflection beyond the limit
+      // fails all the same.
+      {"converges beyond the deflection limit", Pile(100, "0.1", 0.01, "1 20000.0 0.0 0.0 1"), 101,
+       IterationOutcome::kDeflectionLimit, 0},
       // 1e9 lb of thrust: far beyond the critical load of this pile in soft
       // clay (about 1e8 lb with the initial moduli, 2 sqrt(k EI)), so the
       // first solution's equations are no longer positive definite.
@@ -151,6 +151,9 @@ TEST(IterationLoop, OutcomeOfEachPile) {
         break;
       case IterationOutcome::kDeflectionLimit:
         EXPECT_GE(y_top, s.model.options.MaxDeflectionLimit);
+        if (s.load_case.iteration < c.first_deflection_test) {
+          EXPECT_LE(std::fabs(s.solver.dYmax), tolerance);  // converged first
+        }
         break;
       case IterationOutcome::kUnstable:
         EXPECT_GT(s.solver.non_positive_pivot_node, 0);

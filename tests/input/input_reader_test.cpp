@@ -149,7 +149,9 @@ TEST(InputReader, NumbersReadTheSameUnderADecimalCommaLocale) {
 
 // Fortran-style reals: D or E exponents, a plus sign, values below the
 // smallest double read as zero of their sign, values beyond the largest and
-// forms that are not numbers refused with Input Data Error 33.
+// forms that are not numbers refused with Input Data Error 33. The largest
+// double is a number, which the range of a head shear then refuses (Input
+// Data Error 92).
 TEST(InputReader, RealValueForms) {
   struct Case {
     const char* text;
@@ -160,7 +162,7 @@ TEST(InputReader, RealValueForms) {
                         {"7.", 7.0},           {"1e-400", 0.0},     {"-1E-400", -0.0},
                         {"0.001d-330", 0.0},   {"1e309", refused},  {"1.5.2", refused},
                         {"nan", refused},      {"inf", refused},    {"1e", refused},
-                        {"0x10", refused},     {"12e+3x", refused}, {"1E308", 1e308}};
+                        {"0x10", refused},     {"12e+3x", refused}, {"1E15", 1e15}};
   for (const Case& c : cases) {
     const ReadResult result =
         Read_Input(Input_With("LOADING\n1\n1 1 " + std::string(c.text) + " 0 0 1\n"));
@@ -173,6 +175,7 @@ TEST(InputReader, RealValueForms) {
     EXPECT_EQ(read, c.value) << c.text;
     EXPECT_EQ(std::signbit(read), std::signbit(c.value)) << c.text;
   }
+  EXPECT_EQ(Read_Input(Input_With("LOADING\n1\n1 1 1E308 0 0 1\n")).status(), 192);
 }
 
 }  // namespace
