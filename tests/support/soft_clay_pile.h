@@ -74,10 +74,14 @@ inline std::vector<std::string> Lines_With(const std::string& text, const std::s
 // The index-th real15 field of a plot record (0.1234567E+03; an exponent of
 // three digits is written without the letter: 0.1234567-120).
 inline double Field(const std::string& record, int index) {
-  std::string text = record.substr(static_cast<std::size_t>(15 * index), 15);
-  const std::size_t first = text.find_first_not_of(' ');
-  const std::size_t sign = text.find_first_of("+-", first == std::string::npos ? 0 : first + 1);
-  if (sign != std::string::npos && text.find('E') == std::string::npos) text.insert(sign, "E");
+  const std::string field = record.substr(static_cast<std::size_t>(15 * index), 15);
+  const std::size_t first = field.find_first_not_of(' ');
+  const std::size_t sign = field.find_first_of("+-", first == std::string::npos ? 0 : first + 1);
+  if (sign == std::string::npos || field.find('E') != std::string::npos) {
+    return std::strtod(field.c_str(), nullptr);
+  }
+  // Mantissa, then the letter, then the signed exponent.
+  const std::string text = field.substr(0, sign) + 'E' + field.substr(sign);
   return std::strtod(text.c_str(), nullptr);
 }
 

@@ -20,10 +20,13 @@ namespace {
 
 // Reads a value as printed by ES25.17, whose three-digit exponents have no
 // letter E (9.99e-121 prints as 9.99-121).
-double Parse_Reference_Value(std::string text) {
+double Parse_Reference_Value(const std::string& text) {
   const std::size_t sign = text.find_first_of("+-", 1);
-  if (sign != std::string::npos && text.find('E') == std::string::npos) text.insert(sign, "E");
-  return std::strtod(text.c_str(), nullptr);
+  if (sign == std::string::npos || text.find('E') != std::string::npos) {
+    return std::strtod(text.c_str(), nullptr);
+  }
+  const std::string with_letter = text.substr(0, sign) + 'E' + text.substr(sign);
+  return std::strtod(with_letter.c_str(), nullptr);
 }
 
 std::string Format_By_Descriptor(const std::string& descriptor, double value) {
