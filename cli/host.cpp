@@ -1,7 +1,9 @@
 #include "host.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <system_error>
@@ -30,12 +32,28 @@ constexpr const char* kUsage =
     "  ravok --version   Show the engine version.\n"
     "\n"
     "Exit codes: 0 normal end (warnings included), 1 load cases without solution,\n"
-    "2 input error, 3 runtime or internal error, 64 usage error.\n"
+    "2 input error, 3 runtime or internal error, 64 usage error, 66 the input data\n"
+    "file cannot be read.\n"
     "The last line printed is \"status N\", N being the run status code.\n";
 
 int Usage_Error(const std::string& message) {
   std::cerr << "ravok: " << message << "\n\n" << kUsage;
   return kExitUsage;
+}
+
+// Why the input data file cannot be read, or an empty text when it can. It
+// must be a regular file: a directory cannot be read, and opening a FIFO
+// would wait for a writer for ever.
+std::string Input_Problem(const fs::path& path) {
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  if (error) return std::strerror(error.value());
+  if (fs::is_directory(status)) return std::strerror(EISDIR);
+  if (!fs::is_regular_file(status)) return "not a regular file";
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return std::strerror(errno);
+  std::fclose(file);
+  return "";
 }
 
 bool Same_Path(const fs::path& a, const fs::path& b) {
@@ -98,6 +116,10 @@ int Run_Command(const std::vector<std::string>& arguments) {
   if (input.empty()) return Usage_Error("name the input data file to analyse");
 
   const fs::path input_path(input);
+  if (const std::string problem = Input_Problem(input_path); !problem.empty()) {
+    std::cerr << "ravok: cannot read " << input << ": " << problem << "\n";
+    return kExitNoInput;
+  }
   fs::path stem = input_path;
   stem.replace_extension();
   if (report.empty()) report = stem.string() + ".out";
@@ -171,6 +193,17 @@ std::string Describe_Status(int status) {
   if (status >= 101 && status <= 199) {
     return "The analysis stopped on Input Data Error " + std::to_string(status - 100) +
            "; the report and the runtime message file explain it.";
+  }
+  // Errors found before the report and the message file are open (the file
+  // names of NAMES.DAT, outputs that cannot be created) and a failed write
+  // are written to the standard error stream.
+  if ((status >= 202 && status <= 208) || status == 217) {
+    return "The analysis stopped on Runtime Error " + std::to_string(status - 200) +
+           " before any output file was written; the message above explains it.";
+  }
+  if (status == 296) {
+    return "The analysis stopped on Runtime Error 96: an output file is incomplete; the message "
+           "above explains it.";
   }
   if (status >= 201 && status <= 299) {
     return "The analysis stopped on Runtime Error " + std::to_string(status - 200) +

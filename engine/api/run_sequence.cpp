@@ -19,6 +19,7 @@
 #include "report/results.h"
 #include "run/load_case.h"
 #include "run/messages.h"
+#include "run/output_checks.h"
 #include "run/thin_layers.h"
 #include "run/units.h"
 #include "section/bending_driver.h"
@@ -134,7 +135,11 @@ bool Open_Files(RunState& state, std::string& contents) {
   }
 
   const std::string input_path = Resolve_Path(directory, state.names.input);
-  std::FILE* input = std::fopen(input_path.c_str(), "rb");
+  // Only a regular file is opened: a directory cannot be read, and opening a
+  // FIFO would wait for a writer for ever.
+  std::error_code error;
+  const bool regular = std::filesystem::is_regular_file(input_path, error) && !error;
+  std::FILE* input = regular ? std::fopen(input_path.c_str(), "rb") : nullptr;
   if (input == nullptr) {
     Write_Lines_To_Both(
         state,
@@ -297,6 +302,7 @@ std::string Seconds_Text(const RunState& state, double seconds) {
 }
 
 int End_Run(RunState& state) {
+  Check_Outputs_Before_End(state);
   const int code = state.i_Error_Code;
   if (code >= 101 && code <= 199) {
     Write_Lines_To_Both(
@@ -326,10 +332,9 @@ int End_Run(RunState& state) {
   Put_Line(state.messages, "Total runtime for analysis               = " +
                                Seconds_Text(state, now - state.start_seconds));
 
-  Close_Output(state.report);
-  Close_Output(state.plot);
-  Close_Output(state.messages);
-
+  const bool report_closed = Close_Output(state.report);
+  const bool messages_closed = Close_Output(state.messages);
+  Check_Outputs_Closed(state, report_closed, messages_closed);
   return Run_Return_Value(state);
 }
 

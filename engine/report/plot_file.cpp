@@ -4,7 +4,11 @@
 
 namespace ravok {
 
-void Write_Plot_Record(RunState& state, const std::string& record) { Put_Line(state.plot, record); }
+void Write_Plot_Record(RunState& state, const std::string& record) {
+  // A real field that is not a finite number is written "NaN".
+  if (record.find("NaN") != std::string::npos) state.plot.non_finite_written = true;
+  Put_Line(state.plot, record);
+}
 
 void Write_Plot_Line1(RunState& state) {
   std::string record;

@@ -61,6 +61,13 @@ static void Flush_Line(OutputFile& file) {
   if (file.line_start >= kBlockBytes || file.handle == nullptr) Write_Finished_Lines(file);
 }
 
+bool Flush_Output(OutputFile& file) {
+  if (file.handle == nullptr) return !file.write_failed;
+  Write_Finished_Lines(file);
+  if (std::fflush(file.handle) != 0 || std::ferror(file.handle) != 0) file.write_failed = true;
+  return !file.write_failed;
+}
+
 bool Close_Output(OutputFile& file) {
   if (file.handle == nullptr) return true;
   if (file.line_end != file.line_start || file.cursor != 0) Flush_Line(file);
@@ -112,7 +119,12 @@ void Put_Real_Text(OutputFile& file, std::string_view text) {
   Advance_Cursor(file, text.size());
 }
 
-void Put_Real_Text(OutputFile& file, const NumberText& text) { Put_Real_Text(file, text.view()); }
+void Put_Real_Text(OutputFile& file, const NumberText& text) {
+  // Digits, point, sign, exponent letter, blanks or asterisks: any other
+  // letter is the text of a value that is not a finite number.
+  if (text.view().find_first_of("NI") != std::string_view::npos) file.non_finite_written = true;
+  Put_Real_Text(file, text.view());
+}
 
 void Put_Blanks(OutputFile& file, int count) {
   if (count <= 0) return;

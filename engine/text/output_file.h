@@ -4,6 +4,7 @@
 // exactly as a T edit descriptor behaves.
 #pragma once
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -22,9 +23,13 @@ struct OutputFile {
   std::vector<char> block;
   std::size_t line_start = 0;
   std::size_t line_end = 0;
-  std::size_t cursor = 0;      // 0-based column of the next character
-  bool decimal_comma = false;  // real numbers use a comma (report, messages)
-  bool write_failed = false;   // a write or flush reported an error
+  std::size_t cursor = 0;         // 0-based column of the next character
+  bool decimal_comma = false;     // real numbers use a comma (report, messages)
+  bool write_failed = false;      // a write or flush reported an error
+  bool failure_reported = false;  // the lost text has been reported
+  // A value that is not a finite number was written in a number field
+  // ("NaN", "Infinity", "Not-a-Number"): no result may print as one.
+  bool non_finite_written = false;
 };
 
 // Creates or replaces the file. Returns false when it cannot be opened.
@@ -33,6 +38,15 @@ bool Open_Output(OutputFile& file, const std::string& path, bool decimal_comma);
 // Finishes the current line if one is open, then closes the file. Returns
 // false when anything written to the file was lost.
 bool Close_Output(OutputFile& file);
+
+// Hands every finished line to the file. Returns false when anything
+// written to the file so far was lost (a full disk, a closed device).
+bool Flush_Output(OutputFile& file);
+
+// Records a value about to be written in a number field of the file.
+inline void Note_Number(OutputFile& file, double value) {
+  if (!std::isfinite(value)) file.non_finite_written = true;
+}
 
 // Discards everything written so far and starts the file from its beginning.
 void Rewind_Output(OutputFile& file);

@@ -39,6 +39,7 @@ void Plot_Real15(std::string& record, double value) {
 }
 
 void Plot_Real15(OutputFile& plot, double value) {
+  Note_Number(plot, value);
   const int written = Real15_Chars(Room_At_Cursor(plot, NumberText::kCapacity), value);
   Advance_Cursor(plot, static_cast<std::size_t>(written));
 }

@@ -22,6 +22,7 @@ void Write_Heading(OutputFile& file, std::string_view title) {
 }
 
 void Write_Number(OutputFile& file, double value, int width) {
+  Note_Number(file, value);
   Put_Formatted_Real(file, [=](char* out) { return Number_Cell_Chars(out, value, width); });
 }
 
@@ -74,10 +75,12 @@ void Write_Labelled_Int(OutputFile& file, std::string_view label, long long valu
 }
 
 void Put_Fixed(OutputFile& file, double value, int width, int decimals) {
+  Note_Number(file, value);
   Put_Formatted_Real(file, [=](char* out) { return Fixed_Chars(out, value, width, decimals); });
 }
 
 void Put_Exp(OutputFile& file, double value, int width, int decimals) {
+  Note_Number(file, value);
   Put_Formatted_Real(file, [=](char* out) { return Exp_Chars(out, value, width, decimals); });
 }
 

@@ -1,6 +1,7 @@
 // The run from its entry point to its return value: NAMES.DAT, the four
 // files, the format tag, the end-of-run lines and the status codes.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -110,14 +111,20 @@ TEST(RunSequence, FileWithoutTheFormatTagIsNotRead) {
   EXPECT_EQ(output.messages.find("ended normally"), std::string::npos);
 }
 
-TEST(RunSequence, MissingInputDataFileIsRuntimeError1) {
+// A missing file, a directory and a FIFO (refused without being opened, so
+// the run does not wait for a writer).
+TEST(RunSequence, InputDataFileThatCannotBeReadIsRuntimeError1) {
   TempDir dir;
-  const int status = Run_Analysis({"missing.dat", "out.txt", "plot.txt", "msg.txt"}, 1,
-                                  Fixed_Environment(dir.path()));
-  EXPECT_EQ(status, 201);
-  const std::string messages = Read_File(dir.File("msg.txt"));
-  EXPECT_NE(messages.find("**** Runtime Error No. 1 ****"), std::string::npos);
-  EXPECT_NE(messages.find("The analysis ended due to runtime error No. 1."), std::string::npos);
+  std::filesystem::create_directory(dir.File("folder.dat"));
+  ASSERT_EQ(mkfifo(dir.File("pipe.dat").c_str(), 0600), 0);
+  for (const char* input : {"missing.dat", "folder.dat", "pipe.dat"}) {
+    const int status =
+        Run_Analysis({input, "out.txt", "plot.txt", "msg.txt"}, 1, Fixed_Environment(dir.path()));
+    EXPECT_EQ(status, 201) << input;
+    const std::string messages = Read_File(dir.File("msg.txt"));
+    EXPECT_NE(messages.find("**** Runtime Error No. 1 ****"), std::string::npos) << input;
+    EXPECT_NE(messages.find("The analysis ended due to runtime error No. 1."), std::string::npos);
+  }
 }
 
 TEST(RunSequence, ReportHeaderUsesTheInjectedVersionDateAndDirectory) {

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "host.h"
@@ -119,6 +122,57 @@ TEST(Cli, LoadCaseLinesWithThePlotFileOnADevice) {
       std::string::npos)
       << outcome.out;
   EXPECT_FALSE(File_Exists(dir.File("pile.plt")));
+}
+
+// An input data file that cannot be read is named on the standard error
+// stream with the reason; nothing is written beside it. A FIFO is refused
+// without being opened (opening it would wait for a writer).
+TEST(Cli, InputThatCannotBeReadWritesNothing) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.File("folder.dat"));
+  ASSERT_EQ(mkfifo(dir.File("pipe.dat").c_str(), 0600), 0);
+  const struct {
+    const char* name;
+    const char* reason;
+  } cases[] = {{"missing.dat", "No such file or directory"},
+               {"folder.dat", "Is a directory"},
+               {"pipe.dat", "not a regular file"}};
+  for (const auto& c : cases) {
+    const Outcome outcome = Run_Cli(dir, std::string("run ") + c.name, "timeout 20 ");
+    EXPECT_EQ(outcome.exit_code, 66) << c.name;
+    EXPECT_EQ(outcome.out, "") << c.name;
+    EXPECT_EQ(Read_File(dir.File("stderr.txt")),
+              std::string("ravok: cannot read ") + c.name + ": " + c.reason + "\n");
+    const std::string stem = std::string(c.name).substr(0, std::string(c.name).size() - 4);
+    for (const char* extension : {".out", ".plt", ".msg"}) {
+      EXPECT_FALSE(File_Exists(dir.File(stem + extension))) << c.name << extension;
+    }
+  }
+}
+
+// An output on a full file system: the run stops on Runtime Error 96, which
+// the other files and the standard error stream name.
+TEST(Cli, FullDiskIsARuntimeError) {
+  TempDir dir;
+  Write_File(dir.File("pile.dat"), Input_Of(Problem{}));
+  for (const char* option : {"--report", "--plot", "--messages"}) {
+    const Outcome outcome = Run_Cli(dir, std::string("run pile.dat ") + option + " /dev/full");
+    EXPECT_EQ(outcome.exit_code, 3) << option;
+    EXPECT_EQ(Last_Line(outcome.out), "status 296") << option;
+    const std::string errors = Read_File(dir.File("stderr.txt"));
+    EXPECT_NE(errors.find("**** Runtime Error No. 96 ****"), std::string::npos) << option;
+    EXPECT_NE(errors.find("File name: /dev/full"), std::string::npos) << option;
+    EXPECT_EQ(errors.find("**** Runtime Error No. 96 ****", errors.find("No. 96") + 1),
+              std::string::npos)
+        << option << ": reported once";
+  }
+  // The message file of the run whose plot file failed (the last run wrote
+  // its messages to /dev/full) says so, and never that the run ended
+  // normally.
+  const std::string messages = Read_File(dir.File("pile.msg"));
+  EXPECT_NE(messages.find("Writing the plot output file failed"), std::string::npos);
+  EXPECT_NE(messages.find("The analysis ended due to runtime error No. 96."), std::string::npos);
+  EXPECT_EQ(messages.find("ended normally"), std::string::npos);
 }
 
 TEST(Cli, RgoReadsNamesDatFromTheCurrentDirectory) {

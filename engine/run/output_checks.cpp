@@ -1,0 +1,99 @@
+#include "run/output_checks.h"
+
+#include <cstdio>
+#include <string>
+
+#include "run/messages.h"
+#include "run/run_state.h"
+
+namespace ravok {
+
+namespace {
+
+constexpr const char* kWriteSolution =
+    "Solution: Check that the disk has room and that the file may be written, then run the "
+    "analysis again.";
+
+// An error found at the end is recorded only when nothing ended the run
+// before: the first error names the cause.
+void Record_End_Error(RunState& state, int runtime_error) {
+  if (state.i_Error_Code > 0) return;
+  Stop_With_Runtime_Error(state, runtime_error);
+}
+
+void Write_Where_Possible(RunState& state, int runtime_error,
+                          std::initializer_list<std::string_view> lines) {
+  Write_Block_To_Standard_Error(runtime_error, lines);
+  const std::string heading = "**** Runtime Error No. " + std::to_string(runtime_error) + " ****";
+  for (OutputFile* file : {&state.messages, &state.report}) {
+    if (!Is_Open(*file) || file->write_failed) continue;
+    Write_Lines(*file, {"", "", heading, ""});
+    for (std::string_view line : lines) Put_Line(*file, line);
+  }
+}
+
+std::string Write_Failure_Problem(std::string_view what) {
+  return "Problem:  Writing " + std::string(what) + " failed: the file is incomplete.";
+}
+
+void Report_Write_Failure(RunState& state, OutputFile& file, std::string_view what) {
+  file.failure_reported = true;
+  const std::string problem = Write_Failure_Problem(what);
+  Write_Where_Possible(state, kRuntimeErrorWriteFailed,
+                       {problem, "          File name: " + file.path, kWriteSolution});
+  Record_End_Error(state, kRuntimeErrorWriteFailed);
+}
+
+struct NamedOutput {
+  OutputFile* file;
+  const char* what;
+};
+
+}  // namespace
+
+void Write_Block_To_Standard_Error(int runtime_error,
+                                   std::initializer_list<std::string_view> lines) {
+  std::fprintf(stderr, "\n\n**** Runtime Error No. %d ****\n\n", runtime_error);
+  for (std::string_view line : lines) {
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+  }
+}
+
+void Check_Outputs_Before_End(RunState& state) {
+  const NamedOutput outputs[] = {{&state.report, "the output report file"},
+                                 {&state.plot, "the plot output file"},
+                                 {&state.messages, "the runtime message file"}};
+  for (const NamedOutput& output : outputs) Flush_Output(*output.file);
+  Close_Output(state.plot);
+  for (const NamedOutput& output : outputs) {
+    if (output.file->write_failed) Report_Write_Failure(state, *output.file, output.what);
+  }
+  for (const NamedOutput& output : outputs) {
+    if (!output.file->non_finite_written || state.i_Error_Code > 0) continue;
+    const std::string problem = "Problem:  A value that is not a finite number was written to " +
+                                std::string(output.what) + ".";
+    Write_Where_Possible(state, kRuntimeErrorNonFiniteOutput,
+                         {problem, "          File name: " + output.file->path,
+                          "          The results of this run cannot be used.",
+                          "Solution: Check the input data for values far outside their usual "
+                          "range and send the input data file to the developers."});
+    Record_End_Error(state, kRuntimeErrorNonFiniteOutput);
+  }
+}
+
+void Check_Outputs_Closed(RunState& state, bool report_closed, bool messages_closed) {
+  const NamedOutput outputs[] = {{&state.report, "the output report file"},
+                                 {&state.messages, "the runtime message file"}};
+  const bool closed[] = {report_closed, messages_closed};
+  for (int i = 0; i < 2; ++i) {
+    if (closed[i] || outputs[i].file->failure_reported) continue;
+    const std::string problem = Write_Failure_Problem(outputs[i].what);
+    Write_Block_To_Standard_Error(
+        kRuntimeErrorWriteFailed,
+        {problem, "          File name: " + outputs[i].file->path, kWriteSolution});
+    // The files are closed: only the status can still record it.
+    if (state.i_Error_Code <= 0) state.i_Error_Code = 200 + kRuntimeErrorWriteFailed;
+  }
+}
+
+}  // namespace ravok

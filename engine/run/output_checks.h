@@ -1,0 +1,40 @@
+// The last checks of a run on its three output files. A report, plot file
+// or message file that lost text (a full disk, a device that refuses writes)
+// or that shows a result that is not a finite number must never end in a
+// status that says the run succeeded.
+//
+// Numbers (stable; listed in docs/engine-interface.md):
+//   96  a write to an output file failed: the file is incomplete
+//   97  a value that is not a finite number was written in a number field
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+
+namespace ravok {
+
+struct RunState;
+
+inline constexpr int kRuntimeErrorWriteFailed = 96;
+inline constexpr int kRuntimeErrorNonFiniteOutput = 97;
+
+// Writes a numbered block to the standard error stream: two blank lines, the
+// heading, a blank line, the lines. For failures that the output files
+// cannot hold.
+void Write_Block_To_Standard_Error(int runtime_error,
+                                   std::initializer_list<std::string_view> lines);
+
+// Before the status lines of the run: hands every finished line to its file,
+// closes the plot file (complete by then), and raises Runtime Error 96 for a
+// file that lost text, then 97 for a file that shows a value that is not a
+// finite number. Either error is recorded only when no error ended the run
+// before; its block goes to the standard error stream and to the report and
+// message file where these can still be written.
+void Check_Outputs_Before_End(RunState& state);
+
+// After the report and the message file are closed: a close that lost text
+// raises Runtime Error 96 on the standard error stream (the file itself can
+// no longer say so).
+void Check_Outputs_Closed(RunState& state, bool report_closed, bool messages_closed);
+
+}  // namespace ravok

@@ -1,0 +1,81 @@
+// The end-of-run checks on the output files: a result printed as "NaN" or
+// "Infinity" ends the run with Runtime Error 97 unless an error ended it
+// before; a file whose writes failed with Runtime Error 96.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "report/plot_file.h"
+#include "run/output_checks.h"
+#include "run/run_state.h"
+#include "support/test_support.h"
+#include "text/plot_fields.h"
+#include "text/report_writer.h"
+
+namespace ravok::test {
+namespace {
+
+struct Files {
+  Files() : state(std::make_unique<RunState>()) {
+    Open_Output(state->report, dir.File("r.out"), false);
+    Open_Output(state->plot, dir.File("r.plt"), false);
+    Open_Output(state->messages, dir.File("r.msg"), false);
+  }
+  ~Files() {
+    Close_Output(state->report);
+    Close_Output(state->plot);
+    Close_Output(state->messages);
+  }
+  TempDir dir;
+  std::unique_ptr<RunState> state;
+};
+
+TEST(OutputChecks, ValueThatIsNotFiniteIsRuntimeError97) {
+  const double nan = std::nan("");
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* name;
+    void (*write)(RunState&, double);
+    double value;
+    int status;  // after the check, from a run without error
+  };
+  const Case cases[] = {
+      {"report cell", [](RunState& s, double v) { Write_Number(s.report, v, 12); }, nan, 297},
+      {"report exponent", [](RunState& s, double v) { Put_Exp(s.report, v, 12, 4); }, -inf, 297},
+      {"message fixed", [](RunState& s, double v) { Put_Fixed(s.messages, v, 10, 3); }, inf, 297},
+      {"plot field", [](RunState& s, double v) { Plot_Real15(s.plot, v); }, nan, 297},
+      {"plot record",
+       [](RunState& s, double v) {
+         std::string record;
+         Plot_Real15(record, v);
+         Write_Plot_Record(s, record);
+       },
+       inf, 297},
+      {"finite values", [](RunState& s, double v) { Write_Number(s.report, v, 12); }, 1.0e300, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Files files;
+    RunState& s = *files.state;
+    c.write(s, c.value);
+    End_Line(s.report);
+    Check_Outputs_Before_End(s);
+    EXPECT_EQ(s.i_Error_Code, c.status);
+    if (c.status == 0) continue;
+    Close_Output(s.messages);
+    EXPECT_NE(Read_File(files.dir.File("r.msg")).find("**** Runtime Error No. 97 ****"),
+              std::string::npos);
+  }
+  // An error that ended the run before is the one the status keeps.
+  Files files;
+  files.state->i_Error_Code = 192;
+  Write_Number(files.state->report, nan, 12);
+  Check_Outputs_Before_End(*files.state);
+  EXPECT_EQ(files.state->i_Error_Code, 192);
+}
+
+}  // namespace
+}  // namespace ravok::test
