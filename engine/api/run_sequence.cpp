@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "analysis/optional_analyses.h"
+#include "input/input_file.h"
 #include "input/input_reader.h"
 #include "model/node_table.h"
 #include "pycurves/py_framework.h"
@@ -114,8 +115,14 @@ bool Check_Names_Distinct(RunState& state) {
   return true;
 }
 
-// Opens the three output files, then reads the input data file whole.
-bool Open_Files(RunState& state, std::string& contents) {
+struct CloseFile {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using InputFile = std::unique_ptr<std::FILE, CloseFile>;
+
+// Opens the three output files, then the input data file, whose lines the
+// reader reads as it needs them.
+bool Open_Files(RunState& state, InputFile& input_file) {
   const std::string& directory = state.working_directory;
   OutputFile* outputs[] = {&state.report, &state.plot, &state.messages};
   const std::string* names[] = {&state.names.report, &state.names.plot, &state.names.messages};
@@ -149,10 +156,8 @@ bool Open_Files(RunState& state, std::string& contents) {
     Stop_With_Runtime_Error(state, 1);
     return false;
   }
-  char buffer[65536];
-  std::size_t count = 0;
-  while ((count = std::fread(buffer, 1, sizeof buffer, input)) > 0) contents.append(buffer, count);
-  std::fclose(input);
+  input_file.reset(input);
+  Attach_Input_File(state.input, input);
   return true;
 }
 
@@ -197,14 +202,14 @@ void Record_Bending_End(RunState& state) {
 // soon as the run has failed.
 void Run_Steps(RunState& state) {
   if (!Check_Names_Not_Blank(state) || !Check_Names_Distinct(state)) return;
-  std::string contents;
-  if (!Open_Files(state, contents)) return;
+  InputFile input_file;
+  if (!Open_Files(state, input_file)) return;
 
-  if (contents.empty()) {
+  if (!Have_Line(state.input, 0)) {
+    if (state.input.too_large) return Stop_With_Input_Too_Large(state);
     Stop_With_Error(state, "INP00025", 125);
     return;
   }
-  Load_Input_Text(state.input, contents);
   state.input.next = 1;  // the reader starts after the format tag
   if (First_Item(state.input) != kFormatTag) {
     // A file without the tag is not an input data file of this engine.
@@ -212,6 +217,8 @@ void Run_Steps(RunState& state) {
     return;
   }
   Read_Input_Data(state);
+  input_file.reset();  // nothing after "END" is read
+  state.input.source = nullptr;
   RAVOK_RETURN_IF_FAILED(state);
 
   Put_Line(state.messages, "Reading of input data completed");

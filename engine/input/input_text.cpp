@@ -5,6 +5,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "input/input_file.h"
 #include "model/limits.h"
 #include "run/input_errors.h"
 #include "run/messages.h"
@@ -20,6 +21,7 @@ void Load_Input_Text(InputText& input, std::string_view contents) {
     if (end == std::string_view::npos) end = contents.size();
     std::string_view line = contents.substr(start, end - start);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (start == 0) line = Without_Byte_Order_Mark(line);
     input.lines.emplace_back(line);
     start = end + 1;
   }
@@ -32,7 +34,7 @@ std::string Keyword_Form(std::string_view line) {
 }
 
 bool Next_Line(InputText& input, std::string& line) {
-  if (input.next >= input.lines.size()) return false;
+  if (!Have_Line(input, input.next)) return false;
   line = input.lines[input.next].substr(0, kMaxLineLength);
   ++input.next;
   return true;
@@ -179,7 +181,7 @@ bool Read_Slots(RunState& state, std::string_view what, const Slots& slots) {
   InputText& input = state.input;
   // A statement begins on a new line and takes as many lines as it needs.
   do {
-    if (input.next >= input.lines.size()) {
+    if (!Have_Line(input, input.next)) {
       Stop_With_End_Of_File(state, what);
       return false;
     }
@@ -252,6 +254,7 @@ void Stop_With_Bad_Value(RunState& state, std::string_view what, std::string_vie
 }
 
 void Stop_With_End_Of_File(RunState& state, std::string_view what) {
+  if (state.input.too_large) return Stop_With_Input_Too_Large(state);
   const std::string heading =
       "**** Input Data Error No. " + std::to_string(kInputErrorEndOfFile) + " ****";
   const std::string expected = "          The reader was expecting: " + std::string(what) + ".";

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -21,11 +22,18 @@ namespace ravok {
 struct RunState;
 
 struct InputText {
-  std::vector<std::string> lines;  // every line, without its line ending
+  std::vector<std::string> lines;  // the lines read, without their line endings
   std::size_t next = 0;            // index of the next line to read
+  // The input data file the later lines come from (input/input_file.h);
+  // none when the whole text was loaded at once.
+  std::FILE* source = nullptr;
+  std::size_t bytes_read = 0;
+  std::size_t max_bytes = 0;
+  bool too_large = false;  // the file ran past max_bytes
 };
 
-// Splits file contents into lines (LF or CR LF endings).
+// Splits file contents into lines (LF or CR LF endings; a byte-order mark at
+// the start dropped).
 void Load_Input_Text(InputText& input, std::string_view contents);
 
 // One line of the input, cut at 256 characters and without trailing blanks:

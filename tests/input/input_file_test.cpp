@@ -1,0 +1,82 @@
+// The input data file read line by line: nothing after "END" is read, a
+// file that runs past the bound before "END" is Input Data Error 35 instead
+// of filling the memory, and a byte-order mark at the start is dropped.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "input/input_file.h"
+#include "input/input_reader.h"
+#include "run/run_state.h"
+#include "support/soft_clay_pile.h"
+#include "support/test_support.h"
+
+namespace ravok::test {
+namespace {
+
+struct FileRead {
+  int status = 0;
+  std::size_t bytes_read = 0;
+  std::string report;
+};
+
+// Reads `contents` from a file as the run does, with a bound of
+// `max_bytes` on what may be read before "END".
+FileRead Read_From_File(const std::string& contents, std::size_t max_bytes) {
+  TempDir dir;
+  Write_File(dir.File("in.dat"), contents);
+  auto state = std::make_unique<RunState>();
+  Open_Output(state->report, dir.File("r.out"), false);
+  Open_Output(state->messages, dir.File("r.msg"), false);
+  std::FILE* file = std::fopen(dir.File("in.dat").c_str(), "rb");
+  Attach_Input_File(state->input, file, max_bytes);
+  state->input.next = 1;
+  if (Have_Line(state->input, 0)) Read_Input_Data(*state);
+  FileRead read{state->i_Error_Code, state->input.bytes_read, ""};
+  std::fclose(file);
+  Close_Output(state->report);
+  Close_Output(state->messages);
+  read.report = Read_File(dir.File("r.out"));
+  return read;
+}
+
+TEST(InputFile, ReadsUpToEndAndNoFurther) {
+  const std::string problem = Input_With("LOADING\n1\n1 1 25.0 0 0 1\n");
+  // 2 MB of blank lines after "END", with a bound of 64 KB: never read.
+  const FileRead after_end = Read_From_File(problem + std::string(2u << 20, '\n'), 1u << 16);
+  EXPECT_EQ(after_end.status, 0) << after_end.report;
+  EXPECT_LT(after_end.bytes_read, 1u << 16);
+  // The same blank lines inside a statement (which goes on to the next line
+  // that holds values): the bound stops the reader.
+  const std::string before_end =
+      Input_With("LOADING\n1\n" + std::string(2u << 20, '\n') + "1 1 25.0 0 0 1\n");
+  const FileRead refused = Read_From_File(before_end, 1u << 16);
+  EXPECT_EQ(refused.status, 135);
+  EXPECT_LE(refused.bytes_read, (1u << 16) + 4096);
+  EXPECT_TRUE(Contains(refused.report, "**** Input Data Error No. 35 ****"));
+  // One line that never ends is refused the same way.
+  const FileRead endless =
+      Read_From_File("RAVOKP10\nTITLE\n" + std::string(1u << 20, 'x'), 1u << 16);
+  EXPECT_EQ(endless.status, 135);
+}
+
+// Common editors start a UTF-8 file with a byte-order mark; it is not part
+// of the format tag.
+TEST(InputFile, ByteOrderMarkIsDropped) {
+  const std::string problem = "\xEF\xBB\xBF" + Input_Of(Problem{});
+  const RunOutput whole = Run_Input(problem);
+  EXPECT_EQ(whole.status, 0) << whole.report;
+  TempDir dir;
+  Write_File(dir.File("in.dat"), problem);
+  std::FILE* file = std::fopen(dir.File("in.dat").c_str(), "rb");
+  InputText input;
+  Attach_Input_File(input, file);
+  ASSERT_TRUE(Have_Line(input, 0));
+  std::fclose(file);
+  EXPECT_EQ(input.lines[0], "RAVOKP10");
+}
+
+}  // namespace
+}  // namespace ravok::test
