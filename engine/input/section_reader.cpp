@@ -10,6 +10,7 @@
 #include "input/input_reader.h"
 #include "input/input_text.h"
 #include "input/section_reading.h"
+#include "report/input_echo.h"
 #include "run/input_errors.h"
 #include "run/messages.h"
 #include "run/run_state.h"
@@ -398,10 +399,12 @@ void Read_Sections(RunState& state) {
   SectionTable& table = model.sections;
   int count = 0;
   if (!Read_Statement(state, "number of pile sections (SECTIONS)", {Int(count)})) return;
-  // The table holds kMaxSections; a count of zero is left to the input echo,
-  // which reports a pile without sections.
+  // The table holds kMaxSections: a larger count (or a negative one) is the
+  // error of the pile's property points, two per section, raised before any
+  // section is read. A count of zero is left to the input echo, which
+  // reports it the same way.
   if (count < 0 || count > kMaxSections) {
-    Stop_With_Count_Error(state, "number of pile sections (SECTIONS)", count, 1, kMaxSections);
+    Stop_With_Property_Point_Count(state, 2 * count);
     return;
   }
   model.nSections = count;

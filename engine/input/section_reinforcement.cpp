@@ -88,6 +88,16 @@ void Apply_Offset(BarTable& bars, double offset) {
   for (int i = 0; i < bars.NumBars; ++i) bars.y[static_cast<std::size_t>(i)] += offset;
 }
 
+// Legs of the confinement in one direction: no more than the bars of a
+// section can hold (a count near the largest integer overflowed the sum of
+// legs in the confinement area).
+bool Read_Leg_Count(SectionInput& in, std::string_view item, int& legs) {
+  if (!Read_Section_Int(in, item, legs)) return false;
+  if (legs >= 0 && legs <= kMaxBars) return true;
+  Stop_With_Count_Error(in.state, Section_Item(in, item), legs, 0, kMaxBars);
+  return false;
+}
+
 // Bundles times bars per bundle must fit the bar table. Checked before the
 // layout when both factors are in their own valid ranges; otherwise the
 // layout's own checks report them.
@@ -368,8 +378,8 @@ bool Read_Section_Confinement(SectionInput& in) {
     return false;
   }
   if (s.bar_layout == BarLayout::kRectangular &&
-      (!Read_Section_Int(in, "number of confinement legs along X", s.legs_x) ||
-       !Read_Section_Int(in, "number of confinement legs along Y", s.legs_y))) {
+      (!Read_Leg_Count(in, "number of confinement legs along X", s.legs_x) ||
+       !Read_Leg_Count(in, "number of confinement legs along Y", s.legs_y))) {
     return false;
   }
   if (!Read_Section_Real(in, "confinement bar yield stress", s.confinement_fy) ||

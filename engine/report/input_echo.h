@@ -24,4 +24,8 @@ void Write_Date_And_Title(RunState& state);
 // (21). Stops the run at the first failure.
 void Check_Input_Consistency(RunState& state);
 
+// Input Data Error 17: a pile of `points` property points (two per
+// section), outside 2 to 40.
+void Stop_With_Property_Point_Count(RunState& state, int points);
+
 }  // namespace ravok

@@ -18,24 +18,28 @@ constexpr double kSameDepthTolerance = 1.0e-6;
 
 }  // namespace
 
+void Stop_With_Property_Point_Count(RunState& state, int points) {
+  const std::string count = std::to_string(points);
+  if (points == 1) {
+    Stop_With_Echo_Error(state, 17,
+                         {"The number of points to define the pile properties is 2 to 40, not "
+                          "the input value of " +
+                              count,
+                          "The number of input values for pile diameter = 1 ",
+                          "Please add the properties for the tip of the pile."});
+  } else {
+    Stop_With_Echo_Error(state, 17,
+                         {"The number of points to define the pile properties is 2 to 40, not "
+                          "the input value of " +
+                          count});
+  }
+}
+
 void Check_Input_Consistency(RunState& state) {
   const InputModel& model = state.model;
   const int points = model.sections.nPropertyPoints;
   if (points < 2 || points > 40) {
-    const std::string count = std::to_string(points);
-    if (points == 1) {
-      Stop_With_Echo_Error(state, 17,
-                           {"The number of points to define the pile properties is 2 to 40, not "
-                            "the input value of " +
-                                count,
-                            "The number of input values for pile diameter = 1 ",
-                            "Please add the properties for the tip of the pile."});
-    } else {
-      Stop_With_Echo_Error(state, 17,
-                           {"The number of points to define the pile properties is 2 to 40, not "
-                            "the input value of " +
-                            count});
-    }
+    Stop_With_Property_Point_Count(state, points);
     return;
   }
   const SoilProfile& soil = model.soil;

@@ -473,8 +473,10 @@ TEST(SectionReader, RejectedValues) {
   const std::string square_pile = "1\n1\n7\n30.0\n0.0\n14.0\n0.0\n" + kConcrete;
   const std::string user_head = "1\n1\n13\n30.0\n0.0\n36.0\n";
   const std::vector<Case> cases = {
-      {"21 sections", "21\n", 190, "The number of pile sections (SECTIONS) is 21."},
-      {"negative count", "-1\n", 190, "The number of pile sections (SECTIONS) is -1."},
+      {"21 sections", "21\n", 117,
+       "The number of points to define the pile properties is 2 to 40, not the input value of "
+       "42"},
+      {"negative count", "-1\n", 117, "is 2 to 40, not the input value of -2"},
       {"303 bars", "1\n" + Shaft(1, circle_bars, kUnconfined), 190,
        "bundles times bars per bundle) of section 1 (SECTIONS) is 303."},
       {"301 manual bars",
@@ -515,6 +517,13 @@ TEST(SectionReader, RejectedValues) {
            "Confined Section\n1\n4\n1\n60000.0\n0.5\n0.2\n3.0\n"
            "Strain Hardening for Longitudinal Reinforcement\n1.5\n0.008\n0.008\n",
        192, "The ultimate strain of section 1 (SECTIONS) ="},
+      {"legs beyond the bars",
+       "1\n1\n0\n30.0\n0.0\n24.0\n18.0\n" + kConcrete +
+           "Rebar Arrangement Not Same As Section Above\nRebar in Rectangular Layout\n"
+           "60000.0\n29000000.0\n10\n1\n3\n4\n8\n1.0\n0.79\n2.0\n0.0\n"
+           "Confined Section\n2\n4\n12\n3\n2147483647\n60000.0\n0.5\n0.2\n4.0\n"
+           "No strain hardening\n",
+       190, "The number of confinement legs along Y of section 1 (SECTIONS) is 2147483647."},
       {"zero stiffness", user_head + "1\n0.0\n2\n1.0E6\n2.0E10\n2.0E6\n0.0\n", 193,
        "The bending curve 1 of section 1 (SECTIONS) cannot be used:"},
       {"zero curvature", "1\n1\n-13\n30.0\n0.0\n36.0\n1\n0.0\n2\n1.0E6\n1.0E-4\n2.0E6\n0.0\n", 193,
