@@ -174,6 +174,19 @@ bool Parse_Int(const std::string& text, int& value) {
   return true;
 }
 
+// Warning 360: the statement ended before the values of its last line did.
+// The most common cause is a decimal comma ("400,0" reads as the two values
+// 400 and 0), which shifts every later value of the statement.
+void Warn_Values_Left_Unread(RunState& state, std::size_t line_index) {
+  Record_Warning(state, -kWarningValuesLeftUnread);
+  Write_Lines(state.messages,
+              {"**** Warning 360 ****",
+               "Line " + std::to_string(line_index + 1) +
+                   " of the input data file holds more values than were read from it:",
+               "  " + Keyword_Form(state.input.lines[line_index]),
+               "Values are separated by blanks or by one comma; decimals take a point.", ""});
+}
+
 template <typename Slots>
 bool Read_Slots(RunState& state, std::string_view what, const Slots& slots) {
   const std::size_t wanted = slots.size();
@@ -188,6 +201,7 @@ bool Read_Slots(RunState& state, std::string_view what, const Slots& slots) {
     const std::size_t index = input.next++;
     Split_Line(input.lines[index], index, tokens);
   } while (tokens.size() < wanted);
+  if (tokens.size() > wanted) Warn_Values_Left_Unread(state, tokens.back().line_index);
 
   std::size_t k = 0;
   for (const ValueSlot& slot : slots) {

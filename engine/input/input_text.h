@@ -74,6 +74,10 @@ bool Read_Statement_List(RunState& state, std::string_view what,
 inline constexpr int kInputErrorEndOfFile = 32;
 inline constexpr int kInputErrorBadValue = 33;
 
+// Warning raised for each data line that holds values beyond those its
+// statement reads.
+inline constexpr int kWarningValuesLeftUnread = 360;
+
 // Writes the block of a value that cannot be read and stops the run.
 void Stop_With_Bad_Value(RunState& state, std::string_view what, std::string_view value,
                          std::string_view expected, std::size_t line_index);

@@ -93,6 +93,14 @@ constexpr const char* k356[] = {
     "          analysis exceeded the structural capacity of the pile and was",
     "          reduced to the axial compression capacity of the pile."};
 
+constexpr const char* k360[] = {
+    "**** Warning - Possible Input Data Error ****",
+    "",
+    "One or more lines of the input data file hold more values than were read",
+    "from them. A value written with a decimal comma (400,0) is read as two",
+    "values and shifts the values that follow it. The runtime message file",
+    "names each such line; the input data should be checked for correctness."};
+
 constexpr const char* k400[] = {
     "", "**** Warning - Failure for One or More LRFD Load Cases ****", "",
     "This warning message is provided to alert the user that one or more of ",
@@ -213,11 +221,11 @@ struct SummaryText {
 
 constexpr SummaryText kSummaryTexts[] = {
     {302, k302},   {303, k303},   {305, k305},   {308, k308},   {316, k316},   {317, k317},
-    {330, k330},   {331, k331},   {354, k354},   {355, k355},   {356, k356},   {400, k400},
-    {3020, k3020}, {3030, k3030}, {3041, k3041}, {3042, k3042}, {3051, k3051}, {3052, k3052},
-    {3053, k3053}, {3054, k3054}, {3061, k3061}, {3062, k3062}, {3063, k3063}, {3064, k3064},
-    {3071, k3071}, {3072, k3072}, {3073, k3073}, {3074, k3074}, {3261, k3261}, {3262, k3262},
-    {3263, k3263}, {3264, k3264}};
+    {330, k330},   {331, k331},   {354, k354},   {355, k355},   {356, k356},   {360, k360},
+    {400, k400},   {3020, k3020}, {3030, k3030}, {3041, k3041}, {3042, k3042}, {3051, k3051},
+    {3052, k3052}, {3053, k3053}, {3054, k3054}, {3061, k3061}, {3062, k3062}, {3063, k3063},
+    {3064, k3064}, {3071, k3071}, {3072, k3072}, {3073, k3073}, {3074, k3074}, {3261, k3261},
+    {3262, k3262}, {3263, k3263}, {3264, k3264}};
 
 }  // namespace
 

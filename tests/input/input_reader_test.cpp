@@ -180,3 +180,39 @@ TEST(InputReader, RealValueForms) {
 
 }  // namespace
 }  // namespace ravok::test
+
+namespace ravok::test {
+namespace {
+
+// Warning 360 names every data line whose statement ended before its
+// values did: "25,0" reads as 25 and 0 and shifts the rest of the load case.
+TEST(InputReader, ValuesLeftUnreadOnALineAreWarning360) {
+  struct Case {
+    const char* name;
+    std::string loading;
+    int warned_line;  // 0: no warning
+  };
+  const Case cases[] = {
+      {"every value read", "LOADING\n1\n1 1 25.0 0 0 1\n", 0},
+      {"decimal comma", "LOADING\n1\n1 1 25,0 0 0 1\n", 22},
+      {"statement over two lines", "LOADING\n1\n1 1 25.0\n0 0 1 7\n", 23},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ReadResult result = Read_Input(Input_With(c.loading));
+    ASSERT_EQ(result.status(), 0) << result.report;
+    const int count = result.state->warnings.run_count[360];
+    if (c.warned_line == 0) {
+      EXPECT_EQ(count, 0);
+      EXPECT_FALSE(Contains(result.messages, "Warning 360"));
+      continue;
+    }
+    EXPECT_EQ(count, 1);
+    EXPECT_TRUE(Contains(result.messages, "**** Warning 360 ****\nLine " +
+                                              std::to_string(c.warned_line) +
+                                              " of the input data file holds more values"));
+  }
+}
+
+}  // namespace
+}  // namespace ravok::test
