@@ -68,8 +68,12 @@ void Check_Outputs_Before_End(RunState& state) {
   for (const NamedOutput& output : outputs) {
     if (output.file->write_failed) Report_Write_Failure(state, *output.file, output.what);
   }
+  // A run with a load case without solution says so already: the results
+  // of a load case whose deflections are not numbers are printed as they
+  // stand, after its Runtime Error 28.
+  const bool all_solved = state.converged_case_count == state.load_case_count;
   for (const NamedOutput& output : outputs) {
-    if (!output.file->non_finite_written || state.i_Error_Code > 0) continue;
+    if (!output.file->non_finite_written || state.i_Error_Code > 0 || !all_solved) continue;
     const std::string problem = "Problem:  A value that is not a finite number was written to " +
                                 std::string(output.what) + ".";
     Write_Where_Possible(state, kRuntimeErrorNonFiniteOutput,

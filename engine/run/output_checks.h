@@ -27,8 +27,9 @@ void Write_Block_To_Standard_Error(int runtime_error,
 // Before the status lines of the run: hands every finished line to its file,
 // closes the plot file (complete by then), and raises Runtime Error 96 for a
 // file that lost text, then 97 for a file that shows a value that is not a
-// finite number. Either error is recorded only when no error ended the run
-// before; its block goes to the standard error stream and to the report and
+// finite number (unless a load case of the run ended without solution,
+// which the report already names). Either error is recorded only when no
+// error ended the run before; its block goes to the standard error stream and to the report and
 // message file where these can still be written.
 void Check_Outputs_Before_End(RunState& state);
 

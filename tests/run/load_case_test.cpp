@@ -81,6 +81,43 @@ TEST(LoadCase, DeflectionLimitEndsOnlyItsLoadCase) {
   EXPECT_EQ(Lines_With(out.plot, "Line 13:").size(), 1u);
 }
 
+// Load cases whose solution cannot be used end without solution, never
+// normally: a converged head deflection beyond the limit (Runtime Error 9),
+// a thrust beyond the critical load of the pile in its soil (Runtime Error
+// 21: about 1e8 lb for this pile, 2 sqrt(k EI) with the initial moduli). The
+// next load case is still analysed. LRFD, not yet available, stops the run.
+TEST(LoadCase, SolutionsThatCannotBeUsedAreRuntimeErrors) {
+  struct Case {
+    const char* name;
+    Problem problem;
+    int status;
+    const char* block;
+  };
+  Problem beyond_limit;
+  beyond_limit.tolerance = "0.1";  // met long before the limit is first tested
+  beyond_limit.max_deflection = 0.01;
+  beyond_limit.load_cases = {"1 20000.0 0.0 0.0 1", "1 100.0 0.0 0.0 1"};
+  Problem buckling;
+  buckling.load_cases = {"1 20000.0 0.0 1.0E+09 1", "1 100.0 0.0 0.0 1"};
+  Problem lrfd;
+  lrfd.options_extra = "UseLRFD YES\n";
+  const Case cases[] = {
+      {"converged beyond the limit", beyond_limit, -500, "**** Runtime Error No. 9 ****"},
+      {"thrust beyond buckling", buckling, -500, "**** Runtime Error No. 21 ****"},
+      {"LRFD", lrfd, 298, "**** Runtime Error No. 98 ****"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const RunOutput out = Run_Input(Input_Of(c.problem));
+    EXPECT_EQ(out.status, c.status) << out.messages;
+    EXPECT_TRUE(Contains(out.report, c.block));
+    EXPECT_FALSE(Contains(out.messages, "The analysis ended normally."));
+    if (c.status == -500) {
+      EXPECT_TRUE(Contains(out.messages, "The convergence criteria have been met for load case 2"));
+    }
+  }
+}
+
 // A tolerance that cannot be met within 30 iterations: Runtime Error 10. In a
 // load case of type 4 that is the last one, the error ends the run.
 TEST(LoadCase, NoConvergenceOfALastTypeFourCaseEndsTheRun) {
