@@ -2,6 +2,7 @@
 // lateral loads), "SOIL MOVEMENTS", the p- and y-multipliers ("GROUPEFF" and
 // "GROUP EFFECT FACTORS"), "TIP SHEAR" and "PILE BATTER AND SLOPE"; and the
 // conversion of their depths to internal units.
+#include <numbers>
 #include <string>
 #include <string_view>
 
@@ -16,7 +17,7 @@ namespace ravok {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kPi = std::numbers::pi;
 
 bool Is_US_Customary(const RunState& state) { return state.model.options.IUNITS == 1; }
 

@@ -10,6 +10,7 @@
 // in lb-in^2 or kN-m^2.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "model/node_table.h"
 #include "run/run_state.h"
@@ -19,8 +20,8 @@ namespace ravok {
 namespace {
 
 // pi/4 and pi/64, the area and inertia factors of a circle on its diameter.
-constexpr double kPiOver4 = 0.7853981633974483;
-constexpr double kPiOver64 = 0.04908738521234052;
+constexpr double kPiOver4 = std::numbers::pi / 4.0;
+constexpr double kPiOver64 = std::numbers::pi / 64.0;
 
 // Entered areas and inertias count as consistent with the dimensions when
 // they agree to this relative tolerance (input typed to six or more figures).

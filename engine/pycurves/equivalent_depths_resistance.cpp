@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 #include "model/soil_profile.h"
 #include "pycurves/equivalent_depths.h"
@@ -16,11 +17,11 @@ namespace ravok {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 constexpr double kK0 = 0.4;  // at-rest earth pressure coefficient of the sands
 
 // Factors of the cyclic soft-clay resistance and the stiff-clay residuals.
-constexpr double kMatlockCyclic = 0.7211247851537042;
+constexpr double kMatlockCyclic = 0.7211247851537042;  // 0.5 (3)^(1/3)
 constexpr double kHalfRootSix = 1.224744872;  // 0.5 sqrt(6): the static plateau 0.5 sqrt(6 A_s)
 
 // Wedge angles and earth-pressure coefficients of a friction angle (degrees).

@@ -100,7 +100,7 @@ double Solve_Equivalent_Depth(RunState& state, int layer, double F0, bool& found
   if (!std::isfinite(F0)) return 0.0;
 
   const SoilProfile& profile = state.model.soil;
-  const double dz = soil.us ? 0.39370078740157477 : 0.01;  // 1 cm in inches or meters
+  const double dz = soil.us ? 1.0 / 2.54 : 0.01;  // 1 cm in inches or meters
   const double z_top =
       profile.XLayerTop[static_cast<std::size_t>(layer - 1)] - profile.XLayerTop[0];
   const double z_limit = kDepthBoundFactor * (state.nodes.pile_length + std::fabs(z_top));

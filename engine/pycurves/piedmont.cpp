@@ -17,6 +17,7 @@
 #include "model/soil_lookup.h"
 #include "pycurves/direct_py_curve.h"
 #include "pycurves/py_node_record.h"
+#include "pycurves/strength_units.h"
 #include "run/run_state.h"
 #include "text/output_file.h"
 #include "text/report_writer.h"
@@ -58,13 +59,13 @@ FieldTest Field_Test_Of(int test_type) {
 double Initial_Modulus(int test_type, double v, bool us) {
   switch (test_type) {
     case kPiedmontSPT:
-      return us ? 22.0 * v : v * 151.684660449696 / 0.0254;
+      return us ? 22.0 * v : v * (22.0 * kKPaPerPsi) / 0.0254;
     case kPiedmontCPT:
       return us ? 0.813581360593824 * v : v * 0.813581360593824 / 0.0254;
     case kPiedmontDMT:
-      return us ? 0.076 * v : (v / 6.894757293168) * 0.52400155404 / 0.0254;
+      return us ? 0.076 * v : (v / kKPaPerPsi) * 0.52400155404 / 0.0254;
     default:
-      return us ? 0.235 * v : (v / 6.894757293168) * 1.6202679631499999 / 0.0254;
+      return us ? 0.235 * v : (v / kKPaPerPsi) * 1.6202679631499999 / 0.0254;
   }
 }
 

@@ -2,6 +2,7 @@
 // movement, the p- and y-multipliers, the sloping-ground factors; and the
 // store of the secant modulus with its soil-movement load term.
 #include <cmath>
+#include <numbers>
 
 #include "pycurves/py_model.h"
 #include "run/run_state.h"
@@ -61,7 +62,7 @@ double fn_y_Multiplier_at_Depth_X(const RunState& state, double x) {
 }
 
 SlopeFactors Sloping_Ground_Factors(double theta) {
-  constexpr double kQuarterPi = 0.7853981633974483;
+  constexpr double kQuarterPi = std::numbers::pi / 4.0;
   const double angle = std::fabs(theta);
   SlopeFactors factors;
   // Flat ground: no reduction either way (and no trigonometry on every

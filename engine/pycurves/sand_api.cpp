@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "pycurves/py_model.h"
@@ -191,7 +192,8 @@ void Print_Curve(RunState& state, const PYCall& call, int k, const ApiCurve& c) 
 
   // Equal steps in y; the first step brings the tanh argument to pi / 8,
   // so that the 17 points reach 2 pi, where the curve is at its plateau.
-  const double step = c.kz == 0.0 ? (us ? 0.05 : 0.00127) : c.A * c.pu * 0.39269908169872414 / c.kz;
+  const double step =
+      c.kz == 0.0 ? (us ? 0.05 : 0.00127) : c.A * c.pu * (std::numbers::pi / 8.0) / c.kz;
   std::array<double, kPrintedPoints> y{};
   std::array<double, kPrintedPoints> p{};
   Print_PY_Heading(state);

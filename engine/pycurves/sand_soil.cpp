@@ -4,6 +4,7 @@
 // for a sloping backfill and the passive and at-rest terms of the wedge are
 // scaled by the slope factors D and (1 + E).
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "model/node_table.h"
@@ -17,7 +18,7 @@ namespace ravok {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kPi = std::numbers::pi;
 
 // Runtime Error 13: a default k asked for outside US customary and SI units,
 // where the correlation has no constants.

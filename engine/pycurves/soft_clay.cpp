@@ -21,6 +21,7 @@
 #include "pycurves/cube_root.h"
 #include "pycurves/py_model.h"
 #include "pycurves/py_node_record.h"
+#include "pycurves/strength_units.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 
@@ -29,6 +30,11 @@ namespace ravok {
 namespace {
 
 constexpr int kPrintedPoints = 17;
+
+// p/p_u of the static curve at y = 3 y50, where the cyclic curve caps:
+// 0.5 (3)^(1/3); and at y = 1e-5 y50: 0.5 (1e-5)^(1/3).
+constexpr double kHalfCubeRootOfThree = 0.7211247851537042;
+constexpr double kHalfCubeRootOf1e5 = 0.010772173450159421;
 
 // What distinguishes the two models.
 struct SoftClayVariant {
@@ -84,9 +90,9 @@ double Soft_Clay_Resistance(const SoftClayNode& curve, double y) {
 // Matlock's recommended eps50 for a given c, used when none was input; the
 // bands end at c of 500, 1000 and 4000 psf (psi in US runs, kPa in SI runs).
 double Default_Eps50(double c, bool us) {
-  if (c < (us ? 3.4722222222222223 : 23.94012949016667)) return 0.02;
-  if (c < (us ? 6.944444444444445 : 47.88025898033334)) return 0.01;
-  if (c < (us ? 27.77777777777778 : 191.52103592133335)) return 0.005;
+  if (c < (us ? Psf_In_Psi(500.0) : Psf_In_KPa(500.0))) return 0.02;
+  if (c < (us ? Psf_In_Psi(1000.0) : Psf_In_KPa(1000.0))) return 0.01;
+  if (c < (us ? Psf_In_Psi(4000.0) : Psf_In_KPa(4000.0))) return 0.005;
   return 0.004;
 }
 
@@ -176,8 +182,8 @@ bool Build_Curve(RunState& state, const PYCall& call, const SoftClayVariant& var
   // Strengths above 1250 psf (59.85 kPa) are not those of a soft clay. At a
   // layer interface the strength is a blend of two layers and is not judged.
   if (!at_interface) {
-    if (us && c > 8.680555555555555) Raise_PY_Warning(state, -3041);
-    if (!us && c > 59.850323725416665) Raise_PY_Warning(state, -3042);
+    if (us && c > Psf_In_Psi(1250.0)) Raise_PY_Warning(state, -3041);
+    if (!us && c > Psf_In_KPa(1250.0)) Raise_PY_Warning(state, -3042);
   }
   if (k != call.first && c < 1.0e-10) {
     Report_Cohesion_Error(state, variant);
@@ -222,14 +228,14 @@ bool Build_Curve(RunState& state, const PYCall& call, const SoftClayVariant& var
   curve.factor = Sloping_Ground_Factor(factors, theta, PY_Direction_Value(state, call, station));
   const double Np = std::fabs(theta) > 1.0e-20 ? curve.Np_flat * curve.factor : curve.Np_flat;
   curve.p_u = Np >= 9.0 ? 9.0 * c * b : Np * c * b;
-  curve.p_c = 0.7211247851537042 * curve.p_u;
+  curve.p_c = kHalfCubeRootOfThree * curve.p_u;
   // Limiting modulus for very small deflections (y' below 1e-5 y50):
   // p(1e-5 y50) / (3e-5 y50) with p/pu = 0.5 (1e-5)^(1/3) = 0.010772..., a
   // third of the curve's secant at that deflection, a deliberate softening
   // of the first solutions and of the deep nodes. p_u / y50 is a modulus in
   // consistent units (lb/in^2 or kN/m^2), so both unit systems use the same
   // expression.
-  curve.Es0 = curve.p_u * 0.010772173450159421 / (curve.y50 * 3.0000000000000004e-05);
+  curve.Es0 = curve.p_u * kHalfCubeRootOf1e5 / (curve.y50 * (3.0 * 1.0e-5));
   return true;
 }
 

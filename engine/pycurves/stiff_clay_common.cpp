@@ -9,6 +9,7 @@
 #include "model/soil_lookup.h"
 #include "pycurves/py_node_record.h"
 #include "pycurves/stiff_clay.h"
+#include "pycurves/strength_units.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 
@@ -22,8 +23,9 @@ using BandValues = std::array<double, 4>;
 // Upper ends of the first three strength bands, 1000, 2000 and 4000 psf: in
 // psi for US customary runs, in kPa for SI runs (the two SI columns differ in
 // the last digits of the conversion factor used for each model).
-constexpr Thresholds kBandsUS = {6.944444444444445, 13.88888888888889, 27.77777777777778};
-constexpr Thresholds kBandsFreeWaterSI = {47.88025898033334, 95.76051796066668, 191.52103592133335};
+constexpr Thresholds kBandsUS = {Psf_In_Psi(1000.0), Psf_In_Psi(2000.0), Psf_In_Psi(4000.0)};
+constexpr Thresholds kBandsFreeWaterSI = {Psf_In_KPa(1000.0), Psf_In_KPa(2000.0),
+                                          Psf_In_KPa(4000.0)};
 constexpr Thresholds kBandsNoFreeWaterSI = {47.88025694, 95.76051388, 191.5210278};
 
 // Recommended eps50 and k of stiff clay by strength band (Reese, Cox and
@@ -66,8 +68,8 @@ void Check_Strength_Range(RunState& state, StiffClayModel model, double c) {
   if (model == StiffClayModel::kNoFreeWater) first_warning = 3061;
   if (model == StiffClayModel::kWithK) first_warning = 3261;
   const bool free_water = model == StiffClayModel::kFreeWater;
-  double low = 3.4722222222222223;
-  double high = 55.55555555555556;
+  double low = Psf_In_Psi(500.0);
+  double high = Psf_In_Psi(8000.0);
   if (!us) {
     low = free_water ? 23.940129 : 23.94;
     high = free_water ? 383.04206667 : 383.04;

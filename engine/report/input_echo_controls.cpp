@@ -1,6 +1,7 @@
 // Echo of the control data of the optional analyses (pile-head stiffness
 // matrix, push-over, buckling), of the ground slope and pile batter, of the
 // p-y multipliers and of the lateral soil movements.
+#include <numbers>
 #include <string>
 
 #include "report/input_echo_detail.h"
@@ -103,7 +104,7 @@ void Echo_Buckling_Control(RunState& state) {
 // "label", "= " in column 56, F12.3 and the unit.
 void Angle_Lines(OutputFile& report, std::string_view label, double degrees) {
   Write_Labelled_Fixed(report, label, degrees, 12, 3, "degrees");
-  Write_Labelled_Fixed(report, "", degrees * 3.141592653589793 / 180.0, 12, 3, "radians");
+  Write_Labelled_Fixed(report, "", degrees * std::numbers::pi / 180.0, 12, 3, "radians");
   Put_Blank_Lines(report, 1);
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 // Height of an equilateral triangle of unit side: the apex of a three-bar
 // bundle lies this many bar diameters inside the line of the other two.
-constexpr double kTriangleHeight = 0.8660254037844386;
+constexpr double kTriangleHeight = std::numbers::sqrt3 / 2.0;
 
 // A bar diameter larger than this (in any length unit) is an unset or
 // garbled value; the layout then treats the bars as points.

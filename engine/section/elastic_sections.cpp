@@ -3,6 +3,7 @@
 #include "section/elastic_sections.h"
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "report/plot_file.h"
@@ -13,7 +14,7 @@ namespace ravok {
 
 namespace {
 
-constexpr double kPiOver64 = 0.04908738521234052;
+constexpr double kPiOver64 = std::numbers::pi / 64.0;
 // Moments this small are stored as exact zeros, so that the plot file never
 // carries a three-digit negative exponent for what is a zero moment.
 constexpr double kTinyMoment = 9.9999e-99;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "run/messages.h"
 #include "run/run_state.h"
@@ -50,7 +51,7 @@ struct CurveSection {
 double Concrete_Increment(const SectionWork& work) {
   const double depth_in = work.b_SI ? work.dims.SectionDepth / 0.0254 : work.dims.SectionDepth;
   const double n = std::max(1.0, std::floor(depth_in / 24.0 + 0.5));
-  return (work.b_SI ? 4.9212598425196856e-5 : 1.25e-6) / n;
+  return (work.b_SI ? 1.25e-6 / 0.0254 : 1.25e-6) / n;
 }
 
 CurveSection Describe_Section(const SectionWork& work) {
@@ -65,7 +66,7 @@ CurveSection Describe_Section(const SectionWork& work) {
   if (s.type == kTypeSteelPipe) {
     const double D = work.dims.SectionDepth;
     const double inside = D - 2.0 * work.dims.casing_wall;
-    s.A = (D * D - inside * inside) * 3.141592653589793 / 4.0;
+    s.A = (D * D - inside * inside) * std::numbers::pi / 4.0;
     s.E = m.casing_E;
     s.Fy = m.casing_Fy;
     s.c = 0.5 * D;
