@@ -17,6 +17,7 @@
 #include "report/input_echo.h"
 #include "report/plot_file.h"
 #include "report/results.h"
+#include "run/error_blocks.h"
 #include "run/load_case.h"
 #include "run/messages.h"
 #include "run/thin_layers.h"
@@ -44,7 +45,8 @@ std::string Trim_Trailing_Blanks(std::string text) {
 // Blocks raised before the report and the message file are open go to the
 // standard error stream: two blank lines, the heading, a blank line, text.
 void Write_Early_Block(int runtime_error, std::initializer_list<std::string_view> lines) {
-  std::fprintf(stderr, "\n\n**** Runtime Error No. %d ****\n\n", runtime_error);
+  const std::string heading = Error_Heading(ErrorKind::kRuntime, runtime_error);
+  std::fprintf(stderr, "\n\n%s\n\n", heading.c_str());
   for (std::string_view line : lines) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
   }
@@ -136,12 +138,10 @@ bool Open_Files(RunState& state, std::string& contents) {
   const std::string input_path = Resolve_Path(directory, state.names.input);
   std::FILE* input = std::fopen(input_path.c_str(), "rb");
   if (input == nullptr) {
-    Write_Lines_To_Both(
-        state,
-        {"", "", "**** Runtime Error No. 1 ****", "",
-         "Problem:  The input data file cannot be opened.", "          File name: " + input_path,
+    Write_Error_Block(
+        state, {.kind = ErrorKind::kRuntime, .number = 1, .blank_lines_before = 2},
+        {"Problem:  The input data file cannot be opened.", "          File name: " + input_path,
          "Solution: Check that the file exists and that it may be read.", ""});
-    Stop_With_Runtime_Error(state, 1);
     return false;
   }
   char buffer[65536];
