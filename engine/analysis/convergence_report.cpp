@@ -122,6 +122,7 @@ void Report_No_Convergence(RunState& state) {
   const Options& options = state.model.options;
   const std::string dashes(36, '-');
   Put_Blank_Lines(report, 2);
+  // The heading framed by dashes is the system's own text for this error.
   Write_Lines(report, {dashes, "  ****  Runtime Error No. 10  ****  ", dashes, ""});
   Put_Line(report, "The analysis failed to converge within the limit of " +
                        std::to_string(options.IterationsLimit) + " iterations.");

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "analysis/fd_solver.h"
+#include "run/error_blocks.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 #include "text/output_file.h"
@@ -44,13 +45,11 @@ void Write_Vector(OutputFile& file, const char* title, const char* open,
   }
 }
 
-// The block of Runtime Error 11 with the dump of the head system as it
-// stands when the elimination stops (all 25 entries, whatever the order).
-void Write_Small_Pivot_Block(OutputFile& file, const SolverState& s, std::string_view problem,
-                             int node, double pivot) {
-  Put_Blank_Lines(file, 2);
-  Put_Line(file, "**** Runtime Error No. 11 ****");
-  Put_Blank_Lines(file, 1);
+// The text of Runtime Error 11 after its heading, with the dump of the head
+// system as it stands when the elimination stops (all 25 entries, whatever
+// the order).
+void Write_Small_Pivot_Text(OutputFile& file, const SolverState& s, std::string_view problem,
+                            int node, double pivot) {
   Put_Line(file, problem);
   Put_Text(file, "          Node number = ");
   Put_Int(file, node, 0);
@@ -97,12 +96,16 @@ bool Gauss_Solve(RunState& state, int n) {
   for (int k = 0; k < n - 1; ++k) {
     const double pivot = A[k][k];
     if (std::fabs(pivot) < kSmallPivot) {
-      Write_Small_Pivot_Block(state.report, s,
-                              "Problem:  Solution failed due to small pivot value in Gauss solver.",
+      Write_Error_Block(state, {.kind = ErrorKind::kRuntime, .number = 11, .blank_lines_before = 2},
+                        {}, [&](OutputFile& file) {
+                          Write_Small_Pivot_Text(
+                              file, s,
+                              &file == &state.report
+                                  ? "Problem:  Solution failed due to small pivot value in Gauss "
+                                    "solver."
+                                  : "Problem:  Solution failed due to small pivot value.",
                               k + 1, pivot);
-      Write_Small_Pivot_Block(state.messages, s,
-                              "Problem:  Solution failed due to small pivot value.", k + 1, pivot);
-      Stop_With_Runtime_Error(state, 11);
+                        });
       return false;
     }
     for (int i = k + 1; i < n; ++i) {

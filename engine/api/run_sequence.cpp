@@ -18,6 +18,7 @@
 #include "report/input_echo.h"
 #include "report/plot_file.h"
 #include "report/results.h"
+#include "run/error_blocks.h"
 #include "run/load_case.h"
 #include "run/messages.h"
 #include "run/output_checks.h"
@@ -43,15 +44,6 @@ std::string Trim_Trailing_Blanks(std::string text) {
   return text;
 }
 
-// Blocks raised before the report and the message file are open go to the
-// standard error stream: two blank lines, the heading, a blank line, text.
-void Write_Early_Block(int runtime_error, std::initializer_list<std::string_view> lines) {
-  std::fprintf(stderr, "\n\n**** Runtime Error No. %d ****\n\n", runtime_error);
-  for (std::string_view line : lines) {
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
-  }
-}
-
 void Begin_Run(RunState& state, int mode, const RunEnvironment& environment) {
   state.environment = environment;
   state.start_seconds = Wall_Seconds(environment);
@@ -74,7 +66,7 @@ bool Check_Names_Not_Blank(RunState& state) {
                                 &state.names.messages};
   for (int i = 0; i < 4; ++i) {
     if (names[i]->find_first_not_of(" \t") == std::string::npos) {
-      Write_Early_Block(17, {kTexts[i]});
+      Write_Block_To_Standard_Error(17, {kTexts[i]});
       state.i_Error_Code = 217;
       return false;
     }
@@ -105,9 +97,10 @@ bool Check_Names_Distinct(RunState& state) {
       problem += " is the same as the name of ";
       problem += kFileDescriptions[earlier];
       problem += ".";
-      Write_Early_Block(8, {problem, "          File name: " + paths[later],
-                            "Solution: Give each of the four files of the run its own name. "
-                            "No analysis was performed."});
+      Write_Block_To_Standard_Error(
+          8, {problem, "          File name: " + paths[later],
+              "Solution: Give each of the four files of the run its own name. "
+              "No analysis was performed."});
       state.i_Error_Code = 208;
       return false;
     }
@@ -133,9 +126,10 @@ bool Open_Files(RunState& state, InputFile& input_file) {
       std::string problem = "Problem:  ";
       problem += kFileDescriptions[i + 1];
       problem += " cannot be created.";
-      Write_Early_Block(7, {problem, "          File name: " + path,
-                            "Solution: Check that the folder exists and that the file may be "
-                            "written. No analysis was performed."});
+      Write_Block_To_Standard_Error(
+          7, {problem, "          File name: " + path,
+              "Solution: Check that the folder exists and that the file may be "
+              "written. No analysis was performed."});
       state.i_Error_Code = 207;
       return false;
     }
@@ -148,12 +142,10 @@ bool Open_Files(RunState& state, InputFile& input_file) {
   const bool regular = std::filesystem::is_regular_file(input_path, error) && !error;
   std::FILE* input = regular ? std::fopen(input_path.c_str(), "rb") : nullptr;
   if (input == nullptr) {
-    Write_Lines_To_Both(
-        state,
-        {"", "", "**** Runtime Error No. 1 ****", "",
-         "Problem:  The input data file cannot be opened.", "          File name: " + input_path,
+    Write_Error_Block(
+        state, {.kind = ErrorKind::kRuntime, .number = 1, .blank_lines_before = 2},
+        {"Problem:  The input data file cannot be opened.", "          File name: " + input_path,
          "Solution: Check that the file exists and that it may be read.", ""});
-    Stop_With_Runtime_Error(state, 1);
     return false;
   }
   input_file.reset(input);
@@ -364,7 +356,7 @@ int Read_Names_File(const std::string& directory, RunFileNames& names) {
   const std::string path = Resolve_Path(directory, "NAMES.DAT");
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) {
-    Write_Early_Block(2, {"Contents of file NAMES.DAT is corrupted."});
+    Write_Block_To_Standard_Error(2, {"Contents of file NAMES.DAT is corrupted."});
     return 202;
   }
   constexpr const char* kCorrupted[] = {"The name of the input data file is corrupted.",
@@ -383,7 +375,7 @@ int Read_Names_File(const std::string& directory, RunFileNames& names) {
       line += static_cast<char>(c);
     }
     if (!any) {
-      Write_Early_Block(i + 3, {kCorrupted[i]});
+      Write_Block_To_Standard_Error(i + 3, {kCorrupted[i]});
       status = 200 + i + 3;
       break;
     }

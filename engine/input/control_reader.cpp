@@ -38,6 +38,7 @@ bool Read_Series_Count(RunState& state, const std::string& what, const std::stri
   if (!Read_Statement(state, what, {Int(count)})) return false;
   if (count >= 1 && count <= kMaxControlPoints) return true;
   if (count > kMaxControlPoints) {
+    // The unnumbered heading is the system's own text for this line, kept as it is.
     Write_Lines(state.report, {"**** INPUT ERROR ****", "",
                                problem + std::to_string(count) + " and exceeds the maximum of " +
                                    std::to_string(kMaxControlPoints)});

@@ -7,6 +7,7 @@
 
 #include "input/input_file.h"
 #include "model/limits.h"
+#include "run/error_blocks.h"
 #include "run/input_errors.h"
 #include "run/messages.h"
 #include "run/run_state.h"
@@ -255,28 +256,25 @@ void Stop_With_Bad_Value(RunState& state, std::string_view what, std::string_vie
   const std::string line =
       line_index < state.input.lines.size() ? Keyword_Form(state.input.lines[line_index]) : "";
   const std::string number = std::to_string(line_index + 1);
-  const std::string heading =
-      "**** Input Data Error No. " + std::to_string(kInputErrorBadValue) + " ****";
   const std::string problem = "Problem:  The value \"" + std::string(value) + "\" on line " +
                               number + " of the input data file is not " + std::string(expected) +
                               ".";
   const std::string read_for = "          It was read for: " + std::string(what) + ".";
   const std::string echo = "          Line " + number + ": " + line;
-  Write_Lines_To_Both(state, {"", heading, "", problem, read_for, echo,
-                              "Solution: Correct the value in the input data file.", ""});
-  Stop_With_Input_Error(state, kInputErrorBadValue);
+  Write_Error_Block(
+      state,
+      {.kind = ErrorKind::kInputData, .number = kInputErrorBadValue, .blank_lines_before = 1},
+      {problem, read_for, echo, "Solution: Correct the value in the input data file.", ""});
 }
 
 void Stop_With_End_Of_File(RunState& state, std::string_view what) {
   if (state.input.too_large) return Stop_With_Input_Too_Large(state);
-  const std::string heading =
-      "**** Input Data Error No. " + std::to_string(kInputErrorEndOfFile) + " ****";
   const std::string expected = "          The reader was expecting: " + std::string(what) + ".";
-  Write_Lines_To_Both(
+  Write_Error_Block(
       state,
-      {"", heading, "", "Problem:  The input data file ends before the line \"END\".", expected,
+      {.kind = ErrorKind::kInputData, .number = kInputErrorEndOfFile, .blank_lines_before = 1},
+      {"Problem:  The input data file ends before the line \"END\".", expected,
        "Solution: Complete the input data file; its last line must be \"END\".", ""});
-  Stop_With_Input_Error(state, kInputErrorEndOfFile);
 }
 
 }  // namespace ravok

@@ -18,7 +18,8 @@ namespace {
 // Resistance factor stored for an input value of zero or less.
 constexpr double kDefaultResistanceFactor = 0.75;
 
-// The LRFD error blocks go to the report only.
+// The LRFD error blocks go to the report only. Their headings' five stars
+// are the system's own text for these errors, kept as they are.
 void Stop_With_Lrfd_Error(RunState& state, int number,
                           std::initializer_list<std::string_view> lines) {
   const std::string heading = "***** Input Data Error No. " + std::to_string(number) + " *****";

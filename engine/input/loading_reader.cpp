@@ -9,6 +9,7 @@
 #include "input/input_ranges.h"
 #include "input/input_reader.h"
 #include "input/input_text.h"
+#include "run/error_blocks.h"
 #include "run/input_errors.h"
 #include "run/messages.h"
 #include "run/run_state.h"
@@ -73,11 +74,10 @@ bool Read_Distributed_Profile(RunState& state, DistributedLoadProfile& profile,
 void Stop_Soil_Movement_Count(RunState& state, int count) {
   const std::string problem =
       "Number of lines specified for soil movement data = " + std::to_string(count);
-  Write_Lines_To_Both(
-      state,
-      {"**** Input Data Error No. 53 ****", "", problem,
-       "The number of lines of soil movement data cannot be less than 2 or exceed 100.", ""});
-  Stop_With_Input_Error(state, 53);
+  Write_Error_Block(
+      state, {.kind = ErrorKind::kInputData, .number = 53},
+      {problem, "The number of lines of soil movement data cannot be less than 2 or exceed 100.",
+       ""});
 }
 
 // One soil-movement profile: 2 to 100 lines of point number (not used), depth

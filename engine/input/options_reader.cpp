@@ -5,6 +5,7 @@
 
 #include "input/input_reader.h"
 #include "input/input_text.h"
+#include "run/error_blocks.h"
 #include "run/input_errors.h"
 #include "run/messages.h"
 #include "run/run_state.h"
@@ -14,19 +15,16 @@ namespace ravok {
 namespace {
 
 void Stop_Increments_Too_Few(RunState& state) {
-  Write_Lines_To_Both(
-      state, {"**** Input Data Error No. 55 ****", "",
-              "Problem:  The number of pile increments is less than 40.", "",
-              "Solution: Increase the number of pile increments to more than 40, preferably "
-              "more than 100 increments."});
-  Stop_With_Input_Error(state, 55);
+  Write_Error_Block(state, {.kind = ErrorKind::kInputData, .number = 55},
+                    {"Problem:  The number of pile increments is less than 40.", "",
+                     "Solution: Increase the number of pile increments to more than 40, "
+                     "preferably more than 100 increments."});
 }
 
 void Stop_Increments_Too_Many(RunState& state) {
-  Write_Lines_To_Both(state, {"**** Input Data Error No. 56 ****", "",
-                              "Problem:  The number of pile increments is more than 500.", "",
-                              "Solution: Limit the number of pile increments to 500 or less."});
-  Stop_With_Input_Error(state, 56);
+  Write_Error_Block(state, {.kind = ErrorKind::kInputData, .number = 56},
+                    {"Problem:  The number of pile increments is more than 500.", "",
+                     "Solution: Limit the number of pile increments to 500 or less."});
 }
 
 void Stop_Iterations_Limit(RunState& state, int limit) {
@@ -34,6 +32,7 @@ void Stop_Iterations_Limit(RunState& state, int limit) {
       "Problem: Input value for iterations limit = " + std::to_string(limit) +
       (limit > kMaxIterations ? " and is more than 1,000 iteractions"
                               : " and is less than 30 iteractions");
+  // The heading's five stars are the system's own text for this error.
   Write_Lines(state.report,
               {"***** Input Data Error No. 81 *****", "", problem,
                "Solution:  Correct input value to be between 30 and 1000 iterations.", "", ""});
@@ -41,14 +40,12 @@ void Stop_Iterations_Limit(RunState& state, int limit) {
 }
 
 void Stop_Deflection_Limit(RunState& state) {
-  Write_Lines_To_Both(
-      state,
-      {"", "**** Input Data Error No. 75 ****", "",
-       "Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.",
+  Write_Error_Block(
+      state, {.kind = ErrorKind::kInputData, .number = 75, .blank_lines_before = 1},
+      {"Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.",
        "Solution: Enter a value greater than zero. The recommended value is 100 inches or 2.54 "
        "meters.",
        ""});
-  Stop_With_Input_Error(state, 75);
 }
 
 // Tolerance limits: 1e-10 to 0.1 in (US customary), 2.5e-12 to 0.00254 m
@@ -68,7 +65,6 @@ bool Check_Tolerance(RunState& state, double tolerance) {
       error = 68;
   }
   if (error == 0) return true;
-  const std::string heading = "**** Input Data Error No. " + std::to_string(error) + " ****";
   std::string_view problem;
   std::string_view advice;
   switch (error) {
@@ -89,8 +85,9 @@ bool Check_Tolerance(RunState& state, double tolerance) {
       advice = "The recommended value for convergence tolerance is 2.54E-7 meters.";
       break;
   }
-  Write_Lines_To_Both(state, {"", heading, "", problem, advice, ""});
-  Stop_With_Input_Error(state, error);
+  Write_Error_Block(state,
+                    {.kind = ErrorKind::kInputData, .number = error, .blank_lines_before = 1},
+                    {problem, advice, ""});
   return false;
 }
 

@@ -337,6 +337,7 @@ void Stop_Section_Out_Of_Order(RunState& state, int expected, int found) {
   Write_Lines(state.report, {"SECTION DATA OUT-OF-ORDER", "",
                              "Expecting section number " + std::to_string(expected) +
                                  ", but section number " + std::to_string(found) + " was found"});
+  // The heading's five stars and "Input Error" are the system's own text for this error.
   Write_Lines_To_Both(state, {"", "", "***** Input Error No. 99 *****", "",
                               "The input line was unrecognized or is out-of-order"});
   Stop_With_Input_Error(state, 99);

@@ -6,6 +6,7 @@
 
 #include "model/soil_lookup_detail.h"
 #include "pycurves/soil_types.h"
+#include "run/error_blocks.h"
 #include "run/input_errors.h"
 #include "run/messages.h"
 #include "run/run_state.h"
@@ -150,42 +151,41 @@ void Stop_With_Below_Strength_Profile(RunState& state, StrengthLookup lookup, do
                                       double deepest) {
   const std::string unit = " " + state.labels.length;
   if (lookup == StrengthLookup::kStrength) {
-    for (OutputFile* file : {&state.report, &state.messages}) {
-      Write_Lines(*file, {"**** Input Data Error No. 5 ****", "",
-                          "An error was detected that is related to an incompatibility between ",
-                          "the input data defining pile embedment depth and values of shear ",
-                          "strength of soil versus depth.", ""});
-      Put_Fixed_Line(*file, "Problem:  The value for a pile station depth is ", x, 0, 4, unit);
-      Put_Line(*file, "          This depth is below the deepest extent of the input curve for ");
-      Put_Fixed_Line(*file, "          shear strength of soil versus depth at ", deepest, 0, 4,
-                     unit);
-      Write_Lines(*file, {"", "Solution: Please revise the input data by either extending the ",
-                          "          maximum depth for shear strength of soil or shorten the ",
-                          "          pile to be entirely within the defined soil layers.", ""});
-    }
-  } else {
-    for (OutputFile* file : {&state.report, &state.messages}) {
-      Put_Line(*file, "**** Input Data Error No. 5 ****");
-      Put_Blank_Lines(*file, 1);
-      if (file == &state.report) {
-        Write_Lines(*file, {"An error was detected that is related to an incompatibility between ",
-                            "the input data defining pile embedment depth and values of uniaxial ",
-                            "compressive strength of rock versus depth."});
-      } else {
-        Write_Lines(*file, {"An error was detected that is related to an incompatibility ",
-                            "between the input data defining pile embedment depth and rock ",
-                            "uniaxial compressive strength values versus depth."});
-      }
-      Put_Blank_Lines(*file, 1);
-      Put_Fixed_Line(*file, "Problem:  The value for a pile station depth is ", x, 0, 4, unit);
-      Put_Line(*file, "This depth is below the deepest extent of the input curve for ");
-      Put_Fixed_Line(*file, "uniaxial compressive strength versus depth at ", deepest, 0, 4, unit);
-      Write_Lines(*file, {"", "Solution:  Please revise the input data by either extending the ",
-                          "maximum depth for uniaxial compressive strength or shorten the ",
-                          "pile to be entirely within the defined soil layers."});
-    }
+    Write_Error_Block(
+        state, {.kind = ErrorKind::kInputData, .number = 5},
+        {"An error was detected that is related to an incompatibility between ",
+         "the input data defining pile embedment depth and values of shear ",
+         "strength of soil versus depth.", ""},
+        [&](OutputFile& file) {
+          Put_Fixed_Line(file, "Problem:  The value for a pile station depth is ", x, 0, 4, unit);
+          Put_Line(file,
+                   "          This depth is below the deepest extent of the input curve for ");
+          Put_Fixed_Line(file, "          shear strength of soil versus depth at ", deepest, 0, 4,
+                         unit);
+          Write_Lines(file, {"", "Solution: Please revise the input data by either extending the ",
+                             "          maximum depth for shear strength of soil or shorten the ",
+                             "          pile to be entirely within the defined soil layers.", ""});
+        });
+    return;
   }
-  Stop_With_Error(state, "INP00005", 105);
+  Write_Error_Block(state, {.kind = ErrorKind::kInputData, .number = 5}, {}, [&](OutputFile& file) {
+    if (&file == &state.report) {
+      Write_Lines(file, {"An error was detected that is related to an incompatibility between ",
+                         "the input data defining pile embedment depth and values of uniaxial ",
+                         "compressive strength of rock versus depth."});
+    } else {
+      Write_Lines(file, {"An error was detected that is related to an incompatibility ",
+                         "between the input data defining pile embedment depth and rock ",
+                         "uniaxial compressive strength values versus depth."});
+    }
+    Put_Blank_Lines(file, 1);
+    Put_Fixed_Line(file, "Problem:  The value for a pile station depth is ", x, 0, 4, unit);
+    Put_Line(file, "This depth is below the deepest extent of the input curve for ");
+    Put_Fixed_Line(file, "uniaxial compressive strength versus depth at ", deepest, 0, 4, unit);
+    Write_Lines(file, {"", "Solution:  Please revise the input data by either extending the ",
+                       "maximum depth for uniaxial compressive strength or shorten the ",
+                       "pile to be entirely within the defined soil layers."});
+  });
 }
 
 void Stop_With_Zero_Thickness(RunState& state, StrengthLookup lookup, double x) {
@@ -193,19 +193,18 @@ void Stop_With_Zero_Thickness(RunState& state, StrengthLookup lookup, double x) 
   const std::string indent = rock ? "" : "          ";
   const std::string unit = " " + state.labels.length;
   const std::string solution = rock ? "Solution:  " : "Solution: ";
-  for (OutputFile* file : {&state.report, &state.messages}) {
-    Write_Lines(*file,
-                {"**** Input Data Error No. 60 ****", "",
-                 "An error was found in the strength of soil input data when interpolating ",
-                 "to obtain values of cohesion or uniaxial compressive strength.", "",
-                 "Problem:  The depth increment between the upper and lower soil depths in a "});
-    Put_Fixed_Line(*file, indent + "layer is zero. The depth of computation is ", x, 0, 3, unit);
-    Put_Blank_Lines(*file, 1);
-    Put_Line(*file, solution + "Examine the program output file to find the depth in question");
-    Put_Line(*file, indent + "and correct the soil layer depth values. ");
-    Put_Blank_Lines(*file, 1);
-  }
-  Stop_With_Error(state, "INP00060", 160);
+  Write_Error_Block(
+      state, {.kind = ErrorKind::kInputData, .number = 60},
+      {"An error was found in the strength of soil input data when interpolating ",
+       "to obtain values of cohesion or uniaxial compressive strength.", "",
+       "Problem:  The depth increment between the upper and lower soil depths in a "},
+      [&](OutputFile& file) {
+        Put_Fixed_Line(file, indent + "layer is zero. The depth of computation is ", x, 0, 3, unit);
+        Put_Blank_Lines(file, 1);
+        Put_Line(file, solution + "Examine the program output file to find the depth in question");
+        Put_Line(file, indent + "and correct the soil layer depth values. ");
+        Put_Blank_Lines(file, 1);
+      });
 }
 
 void Stop_With_No_Interface_Rule(RunState& state, StrengthLookup lookup, double x, int JBOT,
@@ -215,6 +214,8 @@ void Stop_With_No_Interface_Rule(RunState& state, StrengthLookup lookup, double 
   const int type_below = Layer_Type(state, JBOT / 2 + 1);
   OutputFile& report = state.report;
   Put_Blank_Lines(report, 2);
+  // The heading's leading blank and five stars are the system's own text for
+  // this error, and so is the status it records (RUN00024, 230).
   Write_Lines(report, {" ***** Runtime Error No. 30 *****", ""});
   Put_Line(report, Report_Request_Line(rock));
   Put_Blank_Lines(report, 1);
@@ -253,66 +254,67 @@ void Stop_With_No_Interface_Rule(RunState& state, StrengthLookup lookup, double 
 void Stop_With_Below_Phi_Profile(RunState& state, double x) {
   const bool us = US_Units(state);
   const double shown = us ? x / 12.0 : x;
-  for (OutputFile* file : {&state.report, &state.messages}) {
-    const bool report = file == &state.report;
-    std::string first = "An error was detected that is related to an incompatibility";
-    if (report) first.resize(76, ' ');
-    Write_Lines(*file, {"", "**** Input Data Error No. 4 ****", "", first,
-                        "between the input data defining the embedment of the pile and",
-                        "the maximum depth of the soil shear strength data.", ""});
-    const char* tail = us ? (report ? " feet." : " feet") : (report ? " meters." : " meters");
-    Put_Fixed_Line(*file, "Problem:  The value for a pile station depth is ", shown, 0, 3, tail);
-    Write_Lines(*file, {"This depth is below the deepest extent of the input data for",
-                        "soil friction angle versus depth.", "",
-                        "Solution:  Please revise the input data by either extending ",
-                        "the maximum depth for soil friction angle or shorten the ",
-                        "pile to correct this problem.", ""});
-  }
-  Stop_With_Error(state, "INP00004", 104);
+  Write_Error_Block(
+      state, {.kind = ErrorKind::kInputData, .number = 4, .blank_lines_before = 1}, {},
+      [&](OutputFile& file) {
+        const bool report = &file == &state.report;
+        std::string first = "An error was detected that is related to an incompatibility";
+        if (report) first.resize(76, ' ');
+        Write_Lines(file, {first, "between the input data defining the embedment of the pile and",
+                           "the maximum depth of the soil shear strength data.", ""});
+        const char* tail = us ? (report ? " feet." : " feet") : (report ? " meters." : " meters");
+        Put_Fixed_Line(file, "Problem:  The value for a pile station depth is ", shown, 0, 3, tail);
+        Write_Lines(file, {"This depth is below the deepest extent of the input data for",
+                           "soil friction angle versus depth.", "",
+                           "Solution:  Please revise the input data by either extending ",
+                           "the maximum depth for soil friction angle or shorten the ",
+                           "pile to correct this problem.", ""});
+      });
 }
 
 void Stop_With_Below_Cu_Average_Profile(RunState& state, double x, double deepest) {
-  for (OutputFile* file : {&state.report, &state.messages}) {
-    Write_Lines(*file, {"**** Input Data Error No. 3 ****", "",
-                        "An error was detected that is related to an incompatibility",
-                        "between the input data defining the embedment of the pile and",
-                        "the maximum depth of the soil shear strength data.", ""});
-    Put_Exp_Line(*file, "Problem:  The value for a pile station depth is ", x, "");
-    Put_Exp_Line(*file, "          This depth is ", x - deepest,
-                 " below the deepest extent of the ");
-    Write_Lines(*file, {"          input data for soil shear strength versus depth.", "",
-                        "Solution: Please revise the input data by either extending the maximum",
-                        "          depth for soil shear strength or shorten the pile to correct",
-                        "          this problem.", ""});
-  }
-  Stop_With_Error(state, "INP00003", 103);
+  Write_Error_Block(
+      state, {.kind = ErrorKind::kInputData, .number = 3},
+      {"An error was detected that is related to an incompatibility",
+       "between the input data defining the embedment of the pile and",
+       "the maximum depth of the soil shear strength data.", ""},
+      [&](OutputFile& file) {
+        Put_Exp_Line(file, "Problem:  The value for a pile station depth is ", x, "");
+        Put_Exp_Line(file, "          This depth is ", x - deepest,
+                     " below the deepest extent of the ");
+        Write_Lines(file, {"          input data for soil shear strength versus depth.", "",
+                           "Solution: Please revise the input data by either extending the maximum",
+                           "          depth for soil shear strength or shorten the pile to correct",
+                           "          this problem.", ""});
+      });
 }
 
 void Stop_With_Below_Gamma_Profile(RunState& state, double x) {
   const bool us = US_Units(state);
   const double shown = us ? x / 12.0 : x;
-  for (OutputFile* file : {&state.messages, &state.report}) {
-    const bool report = file == &state.report;
-    Write_Lines(*file,
-                {"", "**** Input Data Error No. 15 ****", "",
-                 "An error was encountered due to an incompatibility between the data ",
-                 "defining pile penetration depth and effective unit weights versus depth. ", ""});
-    const char* tail = us ? (report ? " ft" : " feet.") : (report ? " m " : " meters. ");
-    Put_Fixed_Line(*file, "Problem:  The value for a pile nodal depth is ", shown, 0, 4, tail);
-    if (report) {
-      Write_Lines(*file,
-                  {"          The pile penetration depth is below the deepest extent of the input ",
-                   "          data for effective unit weight versus depth."});
-    } else {
-      Write_Lines(*file, {"          This depth is below the deepest extent of the input data for",
-                          "          effective unit weight versus depth."});
-    }
-    Write_Lines(*file,
-                {"", "Solution: Please revise the input data by either extending the maximum",
-                 "          depth for effective unit weight or shorten the length of pile",
-                 "          to be within the range of defined soil layers.", ""});
-  }
-  Stop_With_Error(state, "INP00015", 115);
+  Write_Error_Block(
+      state, {.kind = ErrorKind::kInputData, .number = 15, .blank_lines_before = 1},
+      {"An error was encountered due to an incompatibility between the data ",
+       "defining pile penetration depth and effective unit weights versus depth. ", ""},
+      [&](OutputFile& file) {
+        const bool report = &file == &state.report;
+        const char* tail = us ? (report ? " ft" : " feet.") : (report ? " m " : " meters. ");
+        Put_Fixed_Line(file, "Problem:  The value for a pile nodal depth is ", shown, 0, 4, tail);
+        if (report) {
+          Write_Lines(file,
+                      {"          The pile penetration depth is below the deepest extent of the "
+                       "input ",
+                       "          data for effective unit weight versus depth."});
+        } else {
+          Write_Lines(file,
+                      {"          This depth is below the deepest extent of the input data for",
+                       "          effective unit weight versus depth."});
+        }
+        Write_Lines(file,
+                    {"", "Solution: Please revise the input data by either extending the maximum",
+                     "          depth for effective unit weight or shorten the length of pile",
+                     "          to be within the range of defined soil layers.", ""});
+      });
 }
 
 }  // namespace ravok::soil_lookup_detail

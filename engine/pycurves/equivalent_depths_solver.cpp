@@ -14,6 +14,7 @@
 #include "model/node_table.h"
 #include "model/soil_lookup.h"
 #include "pycurves/equivalent_depths.h"
+#include "run/error_blocks.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 #include "text/number_format.h"
@@ -44,15 +45,15 @@ void Report_Zero_Friction_Angle(RunState& state, int type, int layer) {
     number = 10;
     problem = "Problem:  A negative or zero value was input for the friction angle for a silt.";
   }
-  const std::string heading = "**** Input Data Error No. " + std::to_string(number) + " ****";
   const std::string layer_line = "          Layer = " + Format_Int(layer, 10);
-  Write_Lines_To_Both(state, {heading, "", "", problem, layer_line, "", "",
-                              "Solution:  Please revise and correct the input data. "});
-  if (type == kCementedSilt) {
-    Write_Lines_To_Both(
-        state, {"Both cohesion and friction angle must be non-zero for the cemented silt soil."});
-  }
-  Stop_With_Input_Error(state, number);
+  Write_Error_Block(
+      state, {.kind = ErrorKind::kInputData, .number = number},
+      {"", problem, layer_line, "", "", "Solution:  Please revise and correct the input data. "},
+      [&](OutputFile& file) {
+        if (type != kCementedSilt) return;
+        Put_Line(file,
+                 "Both cohesion and friction angle must be non-zero for the cemented silt soil.");
+      });
 }
 
 // The soil of the solver: the values of the layer's top profile point, the

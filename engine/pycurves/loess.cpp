@@ -17,6 +17,7 @@
 #include "model/soil_lookup.h"
 #include "pycurves/direct_py_curve.h"
 #include "pycurves/py_node_record.h"
+#include "run/error_blocks.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 #include "text/number_format.h"
@@ -74,20 +75,24 @@ bool Build_Curve(RunState& state, const PYCall& call, const DirectStation& at, d
 
 // Input Data Error 70: more cycles than the criteria cover.
 void Report_Too_Many_Cycles(RunState& state, int layer, double N) {
-  OutputFile& report = state.report;
-  Put_Blank_Lines(report, 2);
-  Write_Lines(report, {"**** Input Data Error No. 70 ****", ""});
-  Put_Text(report, "Problem: Soil layer " + std::to_string(layer) +
-                       " is a loess and the input value for the number of cycles of loading = ");
-  Put_Real_Text(report, Format_Fixed(N, 12, 1));
-  End_Line(report);
-  Write_Lines(report,
-              {"This value is greater than 10. The soil model for loess is valid only for 1 to 10 "
-               "cycles of loading. ",
-               "Solution: Revise the input data so that the number of cycles of loading is in the "
-               "range of 1 to 10.",
-               ""});
-  Stop_With_Input_Error(state, 70);
+  Write_Error_Block(
+      state,
+      {.kind = ErrorKind::kInputData,
+       .number = 70,
+       .files = BlockFiles::kReport,
+       .blank_lines_before = 2},
+      {}, [&](OutputFile& report) {
+        Put_Text(report, "Problem: Soil layer " + std::to_string(layer) +
+                             " is a loess and the input value for the number of cycles of "
+                             "loading = ");
+        Put_Real_Text(report, Format_Fixed(N, 12, 1));
+        End_Line(report);
+        Write_Lines(report, {"This value is greater than 10. The soil model for loess is valid "
+                             "only for 1 to 10 cycles of loading. ",
+                             "Solution: Revise the input data so that the number of cycles of "
+                             "loading is in the range of 1 to 10.",
+                             ""});
+      });
 }
 
 void Print_Curve(RunState& state, const PYCall& call, int k, const DirectStation& at,

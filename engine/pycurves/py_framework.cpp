@@ -76,6 +76,7 @@ void Report_Depth_Above_Ground(RunState& state, int k, double depth) {
   const double ground = state.model.soil.XLayerTop[0];
   const std::string& unit = state.labels.depth;
   for (OutputFile* file : {&state.report, &state.messages}) {
+    // The non-fatal note inside the heading is the system's own text, kept as it is.
     Write_Lines(*file, {"**** Input Data Error No. 23 (This error is non-fatal) ****", ""});
     Put_Line(*file, "p-y curves cannot be generated at depth number " + std::to_string(k));
     Put_Number_Line(*file, "The specified depth for the generated p-y curve is ",

@@ -20,6 +20,7 @@
 #include "pycurves/py_model.h"
 #include "pycurves/py_node_record.h"
 #include "pycurves/sand_soil.h"
+#include "run/error_blocks.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 #include "text/number_format.h"
@@ -97,28 +98,23 @@ double Reese_Resistance(const ReeseNode& c, double y) {
 }
 
 void Report_Zero_Friction_Angle(RunState& state) {
-  Write_Lines(state.messages,
-              {"**** Input Data Error No. 8 ****", "",
-               "An error was detected in the input data for friction angle.",
-               "Problem:  Zero was input for the friction angle for a sand when computing ",
-               "          a p-y curve using the Reese et al. criteria.", "",
-               "Solution: Check values of soil strength values and revise the input data.", ""});
-  Stop_With_Input_Error(state, 8);
+  Write_Error_Block(
+      state, {.kind = ErrorKind::kInputData, .number = 8, .files = BlockFiles::kMessages},
+      {"An error was detected in the input data for friction angle.",
+       "Problem:  Zero was input for the friction angle for a sand when computing ",
+       "          a p-y curve using the Reese et al. criteria.", "",
+       "Solution: Check values of soil strength values and revise the input data.", ""});
 }
 
 void Report_Steep_Slope(RunState& state, int layer, double phi_deg) {
   const std::string where = "Reese sand criteria for layer " + std::to_string(layer) + ".";
-  for (OutputFile* file : {&state.messages, &state.report}) {
-    Write_Lines(
-        *file,
-        {"**** Input Data Error No. 9 ****", "",
-         "An error was found in the input data when computing a p-y curve using the ", where, "",
-         "Problem:  The angle of the ground slope can not be greater than the ",
-         "          friction angle of the sand because the slope would be unstable.", "",
-         "Solution: Set the value for slope angle to be less than the angle of friction.", ""});
-    Write_Steep_Slope_Note(state, *file, layer, phi_deg, true);
-  }
-  Stop_With_Input_Error(state, 9);
+  Write_Error_Block(
+      state, {.kind = ErrorKind::kInputData, .number = 9},
+      {"An error was found in the input data when computing a p-y curve using the ", where, "",
+       "Problem:  The angle of the ground slope can not be greater than the ",
+       "          friction angle of the sand because the slope would be unstable.", "",
+       "Solution: Set the value for slope angle to be less than the angle of friction.", ""},
+      [&](OutputFile& file) { Write_Steep_Slope_Note(state, file, layer, phi_deg, true); });
 }
 
 // The friction-angle warning: the note goes to the message file the first
@@ -138,22 +134,23 @@ void Warn_Friction_Angle(RunState& state) {
 
 // Runtime Errors 31 (secant modulus) and 32 (initial modulus).
 void Report_Modulus_Nan(RunState& state, int error, int node, const ReeseNode& curve, int layer) {
-  OutputFile& report = state.report;
-  Write_Lines(report,
-              {"**** Runtime Error No. " + std::to_string(error) + " ****", "",
-               "The computed value of soil modulus computed in Reese Sand is not-a-number for "});
-  Put_Text(report, "node number " + std::to_string(node) +
-                       (error == 31 ? ". Depth of node below pile head = "
-                                    : ". Nodal depth below pile head = "));
-  Put_Real_Text(report, Format_Fixed(Report_Depth(state, curve.x), 0, 3));
-  Put_Line(report, " " + state.labels.depth);
-  Write_Lines(
-      report,
-      {"", "This problem is usually due to a required soil property being left equal to zero ",
-       "or the combined effect of pile batter and ground slope exceeding the friction ",
-       "angle of one of the sand layers.", ""});
-  Write_Steep_Slope_Note(state, report, layer, curve.phi_deg, false);
-  Stop_With_Runtime_Error(state, error);
+  const std::string depth_label =
+      error == 31 ? ". Depth of node below pile head = " : ". Nodal depth below pile head = ";
+  Write_Error_Block(
+      state, {.kind = ErrorKind::kRuntime, .number = error, .files = BlockFiles::kReport},
+      {"The computed value of soil modulus computed in Reese Sand is not-a-number for "},
+      [&](OutputFile& report) {
+        Put_Text(report, "node number " + std::to_string(node) + depth_label);
+        Put_Real_Text(report, Format_Fixed(Report_Depth(state, curve.x), 0, 3));
+        Put_Line(report, " " + state.labels.depth);
+        Write_Lines(
+            report,
+            {"",
+             "This problem is usually due to a required soil property being left equal to zero ",
+             "or the combined effect of pile batter and ground slope exceeding the friction ",
+             "angle of one of the sand layers.", ""});
+        Write_Steep_Slope_Note(state, report, layer, curve.phi_deg, false);
+      });
 }
 
 // Soil values, checks and curve parameters at station k. Returns false when

@@ -21,6 +21,7 @@
 #include "pycurves/py_model.h"
 #include "pycurves/py_node_record.h"
 #include "pycurves/sand_soil.h"
+#include "run/error_blocks.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 
@@ -64,30 +65,23 @@ double Api_Resistance(const ApiNode& c, double y) {
 void Report_Zero_Friction_Angle(RunState& state, int layer) {
   const std::string where =
       "curve using the API sand criteria for layer " + std::to_string(layer) + ".";
-  for (OutputFile* file : {&state.messages, &state.report}) {
-    Write_Lines(*file, {"**** Input Data Error No. 1 ****", "",
-                        "An error was detected in the input data when computing a p-y.", where, "",
-                        "Problem:  A zero was input for the friction angle for sand.", "",
-                        "Solution:  Check the friction angle values and revise the ",
-                        "data to correct this problem.", ""});
-  }
-  Stop_With_Input_Error(state, 1);
+  Write_Error_Block(state, {.kind = ErrorKind::kInputData, .number = 1},
+                    {"An error was detected in the input data when computing a p-y.", where, "",
+                     "Problem:  A zero was input for the friction angle for sand.", "",
+                     "Solution:  Check the friction angle values and revise the ",
+                     "data to correct this problem.", ""});
 }
 
 void Report_Steep_Slope(RunState& state, int layer, double phi_deg) {
   const std::string where = "API criteria for sand for layer " + std::to_string(layer) + ".";
-  for (OutputFile* file : {&state.messages, &state.report}) {
-    Write_Lines(
-        *file,
-        {"**** Input Data Error No. 2 ****", "",
-         "An error was detected in the input data when computing a p-y curve using the ", where, "",
-         "Problem:  The combined angles of pile batter and ground slope can not be ",
-         "          greater than the internal friction angle of the sand.", "",
-         "Solution: Set the combined values for pile batter and ground slope angle to ",
-         "          be less than the angle of friction.", ""});
-    Write_Steep_Slope_Note(state, *file, layer, phi_deg, false);
-  }
-  Stop_With_Input_Error(state, 2);
+  Write_Error_Block(
+      state, {.kind = ErrorKind::kInputData, .number = 2},
+      {"An error was detected in the input data when computing a p-y curve using the ", where, "",
+       "Problem:  The combined angles of pile batter and ground slope can not be ",
+       "          greater than the internal friction angle of the sand.", "",
+       "Solution: Set the combined values for pile batter and ground slope angle to ",
+       "          be less than the angle of friction.", ""},
+      [&](OutputFile& file) { Write_Steep_Slope_Note(state, file, layer, phi_deg, false); });
 }
 
 // Soil values, checks and curve parameters at station k. Returns false when

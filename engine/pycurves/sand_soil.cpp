@@ -10,6 +10,7 @@
 #include "model/node_table.h"
 #include "model/soil_lookup.h"
 #include "pycurves/sand_soil.h"
+#include "run/error_blocks.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 #include "text/number_format.h"
@@ -23,17 +24,16 @@ constexpr double kPi = std::numbers::pi;
 // Runtime Error 13: a default k asked for outside US customary and SI units,
 // where the correlation has no constants.
 void Report_Default_k_Without_Units(RunState& state) {
-  Write_Lines_To_Both(
-      state, {"", "", "**** Runtime Error No. 13 ****", "",
-              "Problem:  Generic units have been selected for use in computations in      ",
-              "combination with default values of k for a layer classified as API sand    ",
-              "criteria. This combination of data cannot be used because Ravok cannot     ",
-              "compute default values of subgrade modulus in generic units.               ", "",
-              "Solution:  You must select either US customary for SI units for the        ",
-              "units of computation to use a default value for subgrade subgrade modulus  ",
-              "for the API sand criteria or enter an appropriate proper value by entering ",
-              "a non-zero for k."});
-  Stop_With_Runtime_Error(state, 13);
+  Write_Error_Block(
+      state, {.kind = ErrorKind::kRuntime, .number = 13, .blank_lines_before = 2},
+      {"Problem:  Generic units have been selected for use in computations in      ",
+       "combination with default values of k for a layer classified as API sand    ",
+       "criteria. This combination of data cannot be used because Ravok cannot     ",
+       "compute default values of subgrade modulus in generic units.               ", "",
+       "Solution:  You must select either US customary for SI units for the        ",
+       "units of computation to use a default value for subgrade subgrade modulus  ",
+       "for the API sand criteria or enter an appropriate proper value by entering ",
+       "a non-zero for k."});
 }
 
 }  // namespace

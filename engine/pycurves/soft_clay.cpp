@@ -22,6 +22,7 @@
 #include "pycurves/py_model.h"
 #include "pycurves/py_node_record.h"
 #include "pycurves/strength_units.h"
+#include "run/error_blocks.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 
@@ -109,42 +110,41 @@ void Report_Cohesion_Error(RunState& state, const SoftClayVariant& variant) {
                           "shear ",
                           "strength values and revise the input data.",
                           ""};
-    for (OutputFile* file : {&state.messages, &state.report}) {
-      Write_Lines(*file, {"**** Input Data Error No. 12 ****", "", intro[0], intro[1]});
-      Put_Line(*file, file == &state.messages ? "p-y curve using the Matlock soft clay criteria."
-                                              : "p-y curve using the soft clay criteria.");
-      for (const char* line : tail) Put_Line(*file, line);
-    }
-    Stop_With_Input_Error(state, 12);
+    Write_Error_Block(state, {.kind = ErrorKind::kInputData, .number = 12}, {intro[0], intro[1]},
+                      [&](OutputFile& file) {
+                        Put_Line(file, &file == &state.messages
+                                           ? "p-y curve using the Matlock soft clay criteria."
+                                           : "p-y curve using the soft clay criteria.");
+                        for (const char* line : tail) Put_Line(file, line);
+                      });
     return;
   }
-  for (OutputFile* file : {&state.messages, &state.report}) {
-    Write_Lines(*file,
-                {"**** Input Data Error No. 71 ****", "",
-                 "An error was detected that is related to an incompatibility between the input ",
-                 "data defining soil layering and soil shear strength values when computing a ",
-                 "p-y curve using the API soft clay criteria.",
-                 "Problem:  A negative or zero value of cohesion was input for a soft clay with J.",
-                 "Solution: Please compare the depth values for soil layering and soil shear ",
-                 "          strength values and revise the input data.", ""});
-  }
-  Stop_With_Input_Error(state, 71);
+  Write_Error_Block(
+      state, {.kind = ErrorKind::kInputData, .number = 71},
+      {"An error was detected that is related to an incompatibility between the input ",
+       "data defining soil layering and soil shear strength values when computing a ",
+       "p-y curve using the API soft clay criteria.",
+       "Problem:  A negative or zero value of cohesion was input for a soft clay with J.",
+       "Solution: Please compare the depth values for soil layering and soil shear ",
+       "          strength values and revise the input data.", ""});
 }
 
 void Report_Modulus_Nan(RunState& state, const SoftClayVariant& variant, int error, int node) {
   const bool secant = error == variant.secant_modulus_nan;
-  // Error 36's heading is worded differently from the others.
-  const std::string heading = error == 36
-                                  ? "**** Runtime Error No 36. ****"
-                                  : "**** Runtime Error No. " + std::to_string(error) + " ****";
   const std::string text = std::string(secant ? "The computed value" : "The default value") +
                            " of soil modulus computed in " + variant.modulus_model +
                            " is not-a-number for node number " + std::to_string(node);
-  Write_Lines(state.report,
-              {heading, "", text, "",
-               "This problem is usually due to a required soil property or a y-multiplier equal "
-               "to zero."});
-  Stop_With_Runtime_Error(state, error);
+  const std::string_view advice =
+      "This problem is usually due to a required soil property or a y-multiplier equal to zero.";
+  if (error == 36) {
+    // "No 36." is the system's own heading for this error, kept as it is.
+    Write_Lines(state.report, {"**** Runtime Error No 36. ****", "", text, "", advice});
+    Stop_With_Runtime_Error(state, error);
+    return;
+  }
+  Write_Error_Block(state,
+                    {.kind = ErrorKind::kRuntime, .number = error, .files = BlockFiles::kReport},
+                    {text, "", advice});
 }
 
 // Soil values, checks and curve parameters at station k. Returns false when

@@ -10,6 +10,7 @@
 #include "pycurves/py_node_record.h"
 #include "pycurves/stiff_clay.h"
 #include "pycurves/strength_units.h"
+#include "run/error_blocks.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 
@@ -83,33 +84,30 @@ void Check_Strength_Range(RunState& state, StiffClayModel model, double c) {
 // the top of a stiff clay layer.
 void Report_Cohesion_Error(RunState& state, StiffClayModel model) {
   if (model == StiffClayModel::kFreeWater) {
-    for (OutputFile* file : {&state.messages, &state.report}) {
-      Write_Lines(
-          *file,
-          {"**** Input Data Error No. 14 ****", "",
-           "An error was detected in the input data used to compute p-y curves in ",
-           "stiff clay with free water.", "",
-           "Problem:  A zero was input for the cohesion of a stiff clay. ", "",
-           "Solution:  Check and compare the values of shear strength and revise the ",
-           "input so that the strength values are correct for the soil type specified.", ""});
-    }
-    Stop_With_Input_Error(state, 14);
+    Write_Error_Block(
+        state, {.kind = ErrorKind::kInputData, .number = 14},
+        {"An error was detected in the input data used to compute p-y curves in ",
+         "stiff clay with free water.", "",
+         "Problem:  A zero was input for the cohesion of a stiff clay. ", "",
+         "Solution:  Check and compare the values of shear strength and revise the ",
+         "input so that the strength values are correct for the soil type specified.", ""});
     return;
   }
-  for (OutputFile* file : {&state.messages, &state.report}) {
-    Write_Lines(
-        *file, {"**** Input Data Error No. 13 ****", "", "An error was detected in the input data.",
-                "Problem:  Zero was input for cohesion of stiff clay without free water.", ""});
-    if (model == StiffClayModel::kNoFreeWater) {
-      Write_Lines(*file, {"Solution: Please check the values of soil shear strength and revise "
-                          "the input data.",
-                          ""});
-    } else {
-      Write_Lines(*file, {"Solution:  Please check the values of soil shear strength and revise ",
-                          "the input data.", ""});
-    }
-  }
-  Stop_With_Input_Error(state, 13);
+  Write_Error_Block(
+      state, {.kind = ErrorKind::kInputData, .number = 13},
+      {"An error was detected in the input data.",
+       "Problem:  Zero was input for cohesion of stiff clay without free water.", ""},
+      [&](OutputFile& file) {
+        if (model == StiffClayModel::kNoFreeWater) {
+          Write_Lines(file, {"Solution: Please check the values of soil shear strength and revise "
+                             "the input data.",
+                             ""});
+        } else {
+          Write_Lines(file,
+                      {"Solution:  Please check the values of soil shear strength and revise ",
+                       "the input data.", ""});
+        }
+      });
 }
 
 // k at depth x: linear between the layer's top and bottom values, a bottom

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "report/input_echo_detail.h"
+#include "run/error_blocks.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 #include "text/number_format.h"
@@ -58,14 +59,9 @@ std::string Exp_Text(const RunState& state, double value) {
 
 void Stop_With_Echo_Error(RunState& state, int error_number,
                           std::initializer_list<std::string_view> lines) {
-  const std::string heading = "**** Input Data Error No. " + std::to_string(error_number) + " ****";
-  for (OutputFile* file : {&state.messages, &state.report}) {
-    Put_Blank_Lines(*file, 2);
-    Put_Line(*file, heading);
-    Put_Blank_Lines(*file, 1);
-    for (std::string_view line : lines) Put_Line(*file, line);
-  }
-  Stop_With_Input_Error(state, error_number);
+  Write_Error_Block(
+      state, {.kind = ErrorKind::kInputData, .number = error_number, .blank_lines_before = 2},
+      lines);
 }
 
 }  // namespace ravok

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "run/messages.h"
+#include "run/error_blocks.h"
 #include "run/run_state.h"
 #include "text/number_format.h"
 
@@ -29,22 +29,21 @@ std::string Real_Text(const RunState& state, double value) {
 void Stop_With_Input_Problem(RunState& state, int error_number,
                              std::initializer_list<std::string_view> problem,
                              std::string_view solution) {
-  const std::string heading = "**** Input Data Error No. " + std::to_string(error_number) + " ****";
   const std::string line_echo = Last_Line_Echo(state);
-  for (OutputFile* file : {&state.messages, &state.report}) {
-    Write_Lines(*file, {"", heading, ""});
-    bool first = true;
-    for (std::string_view text : problem) {
-      Put_Text(*file, first ? "Problem:  " : "          ");
-      Put_Line(*file, text);
-      first = false;
-    }
-    if (!line_echo.empty()) Put_Line(*file, line_echo);
-    Put_Text(*file, "Solution: ");
-    Put_Line(*file, solution);
-    Put_Blank_Lines(*file, 1);
-  }
-  Stop_With_Input_Error(state, error_number);
+  Write_Error_Block(
+      state, {.kind = ErrorKind::kInputData, .number = error_number, .blank_lines_before = 1}, {},
+      [&](OutputFile& file) {
+        bool first = true;
+        for (std::string_view text : problem) {
+          Put_Text(file, first ? "Problem:  " : "          ");
+          Put_Line(file, text);
+          first = false;
+        }
+        if (!line_echo.empty()) Put_Line(file, line_echo);
+        Put_Text(file, "Solution: ");
+        Put_Line(file, solution);
+        Put_Blank_Lines(file, 1);
+      });
 }
 
 void Stop_With_Count_Error(RunState& state, std::string_view what, long long value, long long low,

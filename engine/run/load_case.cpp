@@ -7,6 +7,7 @@
 // error block and its results as they stand, and the run goes on with the
 // next load case.
 #include "run/load_case.h"
+#include "run/error_blocks.h"
 
 #include <cmath>
 #include <string>
@@ -76,19 +77,16 @@ PileHeadCondition Head_Condition_Of(const RunState& state, int k) {
 // Runtime Error 28: a deflection, soil modulus or bending stiffness that is
 // not a number after a solution. The load case ends with status 228.
 void Report_Not_A_Number(RunState& state) {
-  OutputFile& report = state.report;
   const int it = state.load_case.iteration;
   Write_Load_Case_Banner(state);
-  Put_Line(report, "**** Runtime Error No. 28 ****");
-  Put_Blank_Lines(report, 1);
-  if (std::isnan(Y(state.nodes, 1))) {
-    Put_Line(report, "An error has occured when computing pile-top deflection.");
-    Put_Line(report, "Top deflection is Not-A-Number after iteration " + std::to_string(it));
-  } else {
-    Put_Line(report, "An error has occured when computing maximum change in deflections.");
-    Put_Line(report,
-             "Maximum change in deflection is Not-A-Number after iteration " + std::to_string(it));
-  }
+  const bool top = std::isnan(Y(state.nodes, 1));
+  const std::string after = " is Not-A-Number after iteration " + std::to_string(it);
+  Write_Error_Block(
+      state,
+      {.kind = ErrorKind::kRuntime, .number = 28, .files = BlockFiles::kReport, .stops_run = false},
+      {top ? "An error has occured when computing pile-top deflection."
+           : "An error has occured when computing maximum change in deflections.",
+       (top ? "Top deflection" : "Maximum change in deflection") + after});
   const NodeTable& nodes = state.nodes;
   const std::string prefix = "Iteration " + std::to_string(it);
   for (int i = 1; i <= nodes.nNodes; ++i) {
@@ -111,27 +109,27 @@ void Report_Deflection_Limit(RunState& state) {
   const double y_top = Y(state.nodes, 1);
   const double limit = state.model.options.MaxDeflectionLimit;
   Write_Load_Case_Banner(state);
-  for (OutputFile* file : {&state.report, &state.messages}) {
-    Write_Lines(*file, {"", "", "**** Runtime Error No. 9 ****", "",
-                        "An error in the analysis was detected by the program. ", "",
-                        "Problem:  The computed deflection is larger than the specified deflection "
-                        "iteration limit.",
-                        ""});
-    Put_Text(*file, "          The computed deflection of the pile head is ");
-    Put_Exp(*file, y_top, 12, 4);
-    Put_Line(*file, " " + state.labels.length);
-    Put_Text(*file, "          The specified deflection iteration limit is    ");
-    Put_Exp(*file, limit, 12, 4);
-    Put_Line(*file, " " + state.labels.length);
-    Write_Lines(*file,
-                {"          This error may be due to overloading the pile or bad input data.", "",
-                 "Solution: Please check input values for pile loading and soil properties for "
-                 "accuracy ",
-                 "          and/or increase the diameter and/or length of the pile if "
-                 "necessary."});
-    Put_Blank_Lines(*file, 1);
-  }
-  Stop_With_Error(state, "RUN00009", 209);
+  Write_Error_Block(
+      state, {.kind = ErrorKind::kRuntime, .number = 9, .blank_lines_before = 2},
+      {"An error in the analysis was detected by the program. ", "",
+       "Problem:  The computed deflection is larger than the specified deflection iteration "
+       "limit.",
+       ""},
+      [&](OutputFile& file) {
+        Put_Text(file, "          The computed deflection of the pile head is ");
+        Put_Exp(file, y_top, 12, 4);
+        Put_Line(file, " " + state.labels.length);
+        Put_Text(file, "          The specified deflection iteration limit is    ");
+        Put_Exp(file, limit, 12, 4);
+        Put_Line(file, " " + state.labels.length);
+        Write_Lines(
+            file, {"          This error may be due to overloading the pile or bad input data.", "",
+                   "Solution: Please check input values for pile loading and soil properties for "
+                   "accuracy ",
+                   "          and/or increase the diameter and/or length of the pile if "
+                   "necessary."});
+        Put_Blank_Lines(file, 1);
+      });
 }
 
 // Runtime Error 21: a pivot of the pile's equations that is not positive.
@@ -141,22 +139,22 @@ void Report_Deflection_Limit(RunState& state) {
 void Report_Unstable(RunState& state) {
   const int node = state.solver.non_positive_pivot_node;
   Write_Load_Case_Banner(state);
-  for (OutputFile* file : {&state.report, &state.messages}) {
-    Write_Lines(*file, {"", "", "**** Runtime Error No. 21 ****", ""});
-    Put_Text(*file, "Problem:  The axial thrust of ");
-    Put_Exp(*file, state.head.Q, 12, 4);
-    Put_Line(*file, " " + state.labels.force + " exceeds the critical (buckling) load");
-    Put_Line(*file,
-             "          of the pile in its soil: the equations of the pile are no longer "
-             "positive");
-    Put_Line(*file, "          definite at node " + std::to_string(node) + " in iteration " +
-                        std::to_string(state.load_case.iteration) + ".");
-    Write_Lines(*file, {"Solution: Reduce the axial thrust, or check the pile section and the soil "
-                        "properties.",
-                        "          A buckling analysis of the pile gives its critical load."});
-    Put_Blank_Lines(*file, 1);
-  }
-  Stop_With_Error(state, "RUN00021", 221);
+  const std::string at_node = "          definite at node " + std::to_string(node) +
+                              " in iteration " + std::to_string(state.load_case.iteration) + ".";
+  Write_Error_Block(
+      state, {.kind = ErrorKind::kRuntime, .number = 21, .blank_lines_before = 2}, {},
+      [&](OutputFile& file) {
+        Put_Text(file, "Problem:  The axial thrust of ");
+        Put_Exp(file, state.head.Q, 12, 4);
+        Put_Line(file, " " + state.labels.force + " exceeds the critical (buckling) load");
+        Write_Lines(file,
+                    {"          of the pile in its soil: the equations of the pile are no longer "
+                     "positive",
+                     at_node,
+                     "Solution: Reduce the axial thrust, or check the pile section and the soil "
+                     "properties.",
+                     "          A buckling analysis of the pile gives its critical load.", ""});
+      });
 }
 
 // After Runtime Error 9, 10, 21 or 28: the end line, the error cleared, the

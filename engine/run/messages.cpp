@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "run/error_blocks.h"
 #include "text/report_writer.h"
 
 namespace ravok {
@@ -31,8 +32,13 @@ void Stop_With_Error(RunState& state, std::string_view code_text, int number) {
                  std::string(code_text));
   }
   if (number == 125) {
-    Write_Lines(report, {"", "**** Input Data Error No. 25 ****", "",
-                         "Length of input file is 0 bytes. No analysis can be performed."});
+    Write_Error_Block(state,
+                      {.kind = ErrorKind::kInputData,
+                       .number = 25,
+                       .files = BlockFiles::kReport,
+                       .blank_lines_before = 1,
+                       .stops_run = false},
+                      {"Length of input file is 0 bytes. No analysis can be performed."});
   }
   state.i_Error_Code = number;
 }
@@ -110,7 +116,8 @@ void Write_Lines_To_Both(RunState& state, std::initializer_list<std::string_view
 }
 
 void Stop_With_Unrecognized_Line(RunState& state, std::string_view line) {
-  // Trailing blanks of the line are not repeated.
+  // Trailing blanks of the line are not repeated. The heading's five stars
+  // and "Input Error" are the system's own text for this error, kept as it is.
   while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
   Write_Lines_To_Both(state,
                       {"", "", "***** Input Error No. 99 *****", "",
@@ -124,10 +131,11 @@ namespace ravok {
 
 void Stop_With_Unavailable(RunState& state, std::string_view computation) {
   const std::string problem = "Problem:  The computation of " + std::string(computation);
-  Write_Lines_To_Both(state, {"", "**** Runtime Error No. 98 ****", "", problem,
-                              "          is not available in this version of the engine.",
-                              "Solution: Run the analysis with a version that provides it.", ""});
-  Stop_With_Runtime_Error(state, kRuntimeErrorUnavailable);
+  Write_Error_Block(
+      state,
+      {.kind = ErrorKind::kRuntime, .number = kRuntimeErrorUnavailable, .blank_lines_before = 1},
+      {problem, "          is not available in this version of the engine.",
+       "Solution: Run the analysis with a version that provides it.", ""});
 }
 
 }  // namespace ravok

@@ -1,6 +1,8 @@
 // Numbered errors, warnings and the termination routine. An error is written
 // as a block to the report and the runtime message file by the routine that
-// finds it, recorded with Stop_With_Error, and the run unwinds to its end.
+// finds it (through Write_Error_Block, run/error_blocks.h, where the heading
+// has the usual form), recorded with Stop_With_Error, and the run unwinds to
+// its end.
 // Warnings never stop the run; they are tallied and summarised at the end.
 #pragma once
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "run/error_blocks.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 
@@ -21,15 +22,24 @@ void Record_End_Error(RunState& state, int runtime_error) {
   Stop_With_Runtime_Error(state, runtime_error);
 }
 
+bool Writable(const OutputFile& file) { return Is_Open(file) && !file.write_failed; }
+
 void Write_Where_Possible(RunState& state, int runtime_error,
                           std::initializer_list<std::string_view> lines) {
   Write_Block_To_Standard_Error(runtime_error, lines);
-  const std::string heading = "**** Runtime Error No. " + std::to_string(runtime_error) + " ****";
-  for (OutputFile* file : {&state.messages, &state.report}) {
-    if (!Is_Open(*file) || file->write_failed) continue;
-    Write_Lines(*file, {"", "", heading, ""});
-    for (std::string_view line : lines) Put_Line(*file, line);
-  }
+  const bool report = Writable(state.report);
+  const bool messages = Writable(state.messages);
+  if (!report && !messages) return;
+  const BlockFiles files = report && messages ? BlockFiles::kBoth
+                           : report           ? BlockFiles::kReport
+                                              : BlockFiles::kMessages;
+  Write_Error_Block(state,
+                    {.kind = ErrorKind::kRuntime,
+                     .number = runtime_error,
+                     .files = files,
+                     .blank_lines_before = 2,
+                     .stops_run = false},
+                    lines);
 }
 
 std::string Write_Failure_Problem(std::string_view what) {
@@ -50,14 +60,6 @@ struct NamedOutput {
 };
 
 }  // namespace
-
-void Write_Block_To_Standard_Error(int runtime_error,
-                                   std::initializer_list<std::string_view> lines) {
-  std::fprintf(stderr, "\n\n**** Runtime Error No. %d ****\n\n", runtime_error);
-  for (std::string_view line : lines) {
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
-  }
-}
 
 void Check_Outputs_Before_End(RunState& state) {
   const NamedOutput outputs[] = {{&state.report, "the output report file"},

@@ -18,12 +18,6 @@ struct RunState;
 inline constexpr int kRuntimeErrorWriteFailed = 96;
 inline constexpr int kRuntimeErrorNonFiniteOutput = 97;
 
-// Writes a numbered block to the standard error stream: two blank lines, the
-// heading, a blank line, the lines. For failures that the output files
-// cannot hold.
-void Write_Block_To_Standard_Error(int runtime_error,
-                                   std::initializer_list<std::string_view> lines);
-
 // Before the status lines of the run: hands every finished line to its file,
 // closes the plot file (complete by then), and raises Runtime Error 96 for a
 // file that lost text, then 97 for a file that shows a value that is not a

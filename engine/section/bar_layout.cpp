@@ -1,4 +1,5 @@
 #include "section/bar_layout.h"
+#include "run/error_blocks.h"
 
 #include <cmath>
 #include <numbers>
@@ -26,13 +27,17 @@ constexpr std::string_view kSolutionPlain = "Solution: Correct pile geometry dat
 
 // Runtime Errors 39 to 44: the block to both files, then the run stops.
 bool Stop_Layout(RunState& state, int number, std::string_view problem) {
-  const std::string heading = number == 44
-                                  ? std::string("**** RUNTIME ERROR NO. 44 ****")
-                                  : "**** Runtime Error No. " + std::to_string(number) + " ****";
   const std::string problem_line = "Problem:  " + std::string(problem);
   const std::string_view solution = number <= 41 ? kSolutionThe : kSolutionPlain;
-  Write_Lines_To_Both(state, {"", heading, "", problem_line, solution, ""});
-  Stop_With_Runtime_Error(state, number);
+  if (number == 44) {
+    // The capitals are the system's own heading for this error, kept as it is.
+    Write_Lines_To_Both(state,
+                        {"", "**** RUNTIME ERROR NO. 44 ****", "", problem_line, solution, ""});
+    Stop_With_Runtime_Error(state, number);
+    return false;
+  }
+  Write_Error_Block(state, {.kind = ErrorKind::kRuntime, .number = number, .blank_lines_before = 1},
+                    {problem_line, solution, ""});
   return false;
 }
 

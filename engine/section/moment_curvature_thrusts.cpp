@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "run/error_blocks.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 #include "section/moment_curvature_curve.h"
@@ -44,15 +45,17 @@ constexpr CapacityError kLrfdTension{
 void Stop_Beyond_Capacity(RunState& state, const CapacityError& e, int source, double thrust,
                           double capacity) {
   const std::string unit = state.section_work.b_SI ? " kN" : " kips";
-  OutputFile& f = state.report;
-  Write_Lines(f, {"", "**** Runtime Error No. " + std::to_string(e.number) + " ****", "",
-                  std::string(e.problem) + Format_Int(source, 0) + e.excess,
-                  e.thrust_label + Format_Fixed(thrust, 15, 3) + unit,
-                  e.capacity_label + Format_Fixed(capacity, 15, 3) + unit,
-                  "Solution: Change the properties of the section to increase the axial "
-                  "structural capacity.",
-                  ""});
-  Stop_With_Error(state, Error_Code_Text("RUN", e.number), 200 + e.number);
+  Write_Error_Block(state,
+                    {.kind = ErrorKind::kRuntime,
+                     .number = e.number,
+                     .files = BlockFiles::kReport,
+                     .blank_lines_before = 1},
+                    {std::string(e.problem) + Format_Int(source, 0) + e.excess,
+                     e.thrust_label + Format_Fixed(thrust, 15, 3) + unit,
+                     e.capacity_label + Format_Fixed(capacity, 15, 3) + unit,
+                     "Solution: Change the properties of the section to increase the axial "
+                     "structural capacity.",
+                     ""});
 }
 
 // Ratios of the axial capacities (thrust-unit selectors 0 and 1): a

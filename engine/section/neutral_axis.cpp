@@ -4,6 +4,7 @@
 // because a moment-curvature table costs three sums per Newton iteration for
 // every curvature point of every thrust.
 #include "section/neutral_axis.h"
+#include "run/error_blocks.h"
 
 #include <cmath>
 
@@ -85,10 +86,13 @@ double Compute_HPile_Force(SectionWork& work, SliceSums& sums) {
 }
 
 void Stop_Neutral_Axis_Not_Found(RunState& state) {
-  Write_Lines(state.report, {"", "**** Runtime Error No. 16 ****", "",
-                             "Location of neutral axis was not found within 1,000 iterations.",
-                             "Convergence for location of neutral axis is not possible.", ""});
-  Stop_With_Error(state, "RUN00016", 216);
+  Write_Error_Block(state,
+                    {.kind = ErrorKind::kRuntime,
+                     .number = 16,
+                     .files = BlockFiles::kReport,
+                     .blank_lines_before = 1},
+                    {"Location of neutral axis was not found within 1,000 iterations.",
+                     "Convergence for location of neutral axis is not possible.", ""});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 // with Ac the net concrete area and As the steel area of the slice tables.
 #include <string>
 
+#include "run/error_blocks.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 #include "section/moment_curvature.h"
@@ -57,13 +58,17 @@ void Put_Value_Line(OutputFile& file, std::string_view label, double value, int 
 }
 
 void Stop_No_Area(RunState& state, int error, std::string_view what, double value) {
-  Write_Lines(state.report,
-              {"", "**** Runtime Error No. " + std::to_string(error) + " ****", "",
-               "An error occurred in the computation of stresses due to prestressing.", what});
-  Put_Text(state.report, "The computed value is ");
-  Put_Real_Text(state.report, Fixed_Text(value, 0, 5));
-  End_Line(state.report);
-  Stop_With_Error(state, Error_Code_Text("RUN", error), 200 + error);
+  Write_Error_Block(state,
+                    {.kind = ErrorKind::kRuntime,
+                     .number = error,
+                     .files = BlockFiles::kReport,
+                     .blank_lines_before = 1},
+                    {"An error occurred in the computation of stresses due to prestressing.", what},
+                    [&](OutputFile& report) {
+                      Put_Text(report, "The computed value is ");
+                      Put_Real_Text(report, Fixed_Text(value, 0, 5));
+                      End_Line(report);
+                    });
 }
 
 struct PrestressValues {
