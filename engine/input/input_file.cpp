@@ -3,7 +3,7 @@
 #include <string>
 
 #include "input/input_text.h"
-#include "run/messages.h"
+#include "run/error_blocks.h"
 #include "run/run_state.h"
 
 namespace ravok {
@@ -64,13 +64,12 @@ std::string_view Without_Byte_Order_Mark(std::string_view line) {
 
 void Stop_With_Input_Too_Large(RunState& state) {
   const std::string size = std::to_string(kMaxInputBytes >> 20);
-  Write_Lines_To_Both(
+  Write_Error_Block(
       state,
-      {"", "**** Input Data Error No. 35 ****", "",
-       "Problem:  The input data file holds more than " + size + " MB before the line \"END\".",
+      {.kind = ErrorKind::kInputData, .number = kInputErrorTooLarge, .blank_lines_before = 1},
+      {"Problem:  The input data file holds more than " + size + " MB before the line \"END\".",
        "          Only the input of one pile problem can be read.",
        "Solution: Check that the file is an input data file and ends with the line \"END\".", ""});
-  Stop_With_Input_Error(state, kInputErrorTooLarge);
 }
 
 }  // namespace ravok
