@@ -64,6 +64,8 @@ inline constexpr int kMaxConcreteCurvePoints = 100;
 // each counter.
 inline constexpr int kMaxWarningNumber = 10000;
 inline constexpr int kWarningCounterLimit = 10000;
+// Distinct warning numbers counted in one run.
+inline constexpr int kMaxWarningKinds = 64;
 // Warnings one p-y model raises while deriving its curve at one node (the
 // sand models raise at most two), kept with the node's cached curve.
 inline constexpr int kMaxPYNodeWarnings = 4;

@@ -31,13 +31,37 @@ struct RunFileNames {
   std::string messages;
 };
 
-// Counters of warning numbers 1 to 10000. The per-load-case counters are
-// cleared at the start of every load case; the run counters only at the
-// start of the run, and they drive the warnings summary and the return
-// value, so that no warning raised anywhere in the run goes unreported.
+// How many times each warning number (1 to 10000) was raised, for the few
+// numbers a run raises: kept in ascending order of the number, each count
+// saturating at kWarningCounterLimit. The engine knows some fifty warning
+// numbers, so kMaxWarningKinds distinct numbers are never exceeded by its
+// own warnings; a further number is not counted.
+class WarningCounts {
+ public:
+  struct Entry {
+    int number = 0;
+    int count = 0;
+  };
+  // The count of a number; 0 for one never raised.
+  int operator[](std::size_t number) const;
+  void Add(int number);
+  void Clear() { size_ = 0; }
+  const Entry* begin() const { return entries_.data(); }
+  const Entry* end() const { return entries_.data() + size_; }
+  int size() const { return size_; }
+
+ private:
+  std::array<Entry, kMaxWarningKinds> entries_{};
+  int size_ = 0;
+};
+
+// The per-load-case counters are cleared at the start of every load case;
+// the run counters only at the start of the run, and they drive the warnings
+// summary and the return value, so that no warning raised anywhere in the
+// run goes unreported.
 struct WarningTally {
-  std::array<int, kMaxWarningNumber + 1> load_case_count{};
-  std::array<int, kMaxWarningNumber + 1> run_count{};
+  WarningCounts load_case_count;
+  WarningCounts run_count;
   bool load_case_counted = false;  // some load-case count is not zero
   bool any_warning = false;
   int numbers_reported = 0;  // warning numbers with a non-zero run count

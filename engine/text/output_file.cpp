@@ -20,20 +20,28 @@ constexpr std::size_t kLineRoom = std::size_t{1} << 12;
 void Write_Finished_Lines(OutputFile& file) {
   if (file.line_start == 0) return;
   if (file.handle != nullptr &&
-      std::fwrite(file.block.data(), 1, file.line_start, file.handle) != file.line_start) {
+      std::fwrite(file.block.get(), 1, file.line_start, file.handle) != file.line_start) {
     file.write_failed = true;
   }
-  std::copy(file.block.begin() + static_cast<std::ptrdiff_t>(file.line_start),
-            file.block.begin() + static_cast<std::ptrdiff_t>(file.line_end), file.block.begin());
+  std::copy(file.block.get() + file.line_start, file.block.get() + file.line_end, file.block.get());
   file.line_end -= file.line_start;
   file.line_start = 0;
 }
 
+// A block of `size` characters holding the line being built, which starts
+// at the front.
+void Allocate_Block(OutputFile& file, std::size_t size) {
+  auto block = std::make_unique_for_overwrite<char[]>(size);
+  std::copy(file.block.get(), file.block.get() + file.line_end, block.get());
+  file.block = std::move(block);
+  file.block_size = size;
+}
+
 // Makes the block hold at least `needed` characters of the current line.
 void Make_Room(OutputFile& file, std::size_t needed) {
-  if (file.line_start + needed <= file.block.size()) return;
+  if (file.line_start + needed <= file.block_size) return;
   Write_Finished_Lines(file);
-  if (needed > file.block.size()) file.block.resize(needed + kLineRoom);
+  if (needed > file.block_size) Allocate_Block(file, needed + kLineRoom);
 }
 
 }  // namespace
@@ -46,7 +54,7 @@ bool Open_Output(OutputFile& file, const std::string& path, bool decimal_comma) 
   if (file.handle == nullptr) return false;
   // The block does the buffering: the file writes each block as it comes.
   std::setvbuf(file.handle, nullptr, _IONBF, 0);
-  file.block.resize(kBlockBytes + kLineRoom);
+  Allocate_Block(file, kBlockBytes + kLineRoom);
   return true;
 }
 
@@ -94,11 +102,10 @@ char* Room_At_Cursor(OutputFile& file, std::size_t count) {
   Make_Room(file, file.cursor + count);
   const std::size_t at = file.line_start + file.cursor;
   if (at > file.line_end) {
-    std::fill(file.block.begin() + static_cast<std::ptrdiff_t>(file.line_end),
-              file.block.begin() + static_cast<std::ptrdiff_t>(at), ' ');
+    std::fill(file.block.get() + file.line_end, file.block.get() + at, ' ');
     file.line_end = at;
   }
-  return file.block.data() + at;
+  return file.block.get() + at;
 }
 
 void Advance_Cursor(OutputFile& file, std::size_t written) {

@@ -6,9 +6,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "text/number_format.h"
 
@@ -20,7 +20,11 @@ struct OutputFile {
   // Finished lines not yet handed to the file, followed by the line being
   // built: it starts at `line_start` and ends before `line_end`. Lines go to
   // the file in blocks of about 64 KiB, not one call per line.
-  std::vector<char> block;
+  // The block is not cleared when allocated: only the characters written are
+  // ever read, and pages of it that a short file never reaches are never
+  // touched.
+  std::unique_ptr<char[]> block;
+  std::size_t block_size = 0;
   std::size_t line_start = 0;
   std::size_t line_end = 0;
   std::size_t cursor = 0;         // 0-based column of the next character

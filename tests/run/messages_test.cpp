@@ -89,6 +89,28 @@ TEST_F(MessagesTest, WarningsOfEarlierLoadCasesAreNotLost) {
   EXPECT_EQ(report.find("No error or warning messages"), std::string::npos);
 }
 
+// The summary lists the numbers in ascending order, whatever the order in
+// which they were raised; numbers beyond the distinct kinds a run can count
+// still mark the run as warned.
+TEST_F(MessagesTest, SummaryInAscendingOrderOfTheNumber) {
+  for (int number : {3041, 302, 3041, 355}) Record_Warning(*state_, -number);
+  EXPECT_EQ(state_->warnings.run_count[3041], 2);
+  EXPECT_EQ(state_->warnings.run_count[303], 0);
+  Summarize_Warnings(*state_);
+  const std::string report = Report();
+  const std::size_t at302 = report.find("Reese sand criteria");
+  const std::size_t at355 = report.find("Possible Design Error");
+  const std::size_t at3041 = report.find("The following warning was reported 2 times");
+  ASSERT_NE(at302, std::string::npos);
+  EXPECT_LT(at302, at355);
+  EXPECT_LT(at355, at3041);
+  WarningCounts counts;
+  for (int n = 1; n <= kMaxWarningKinds + 5; ++n) counts.Add(n);
+  EXPECT_EQ(counts.size(), kMaxWarningKinds);
+  EXPECT_EQ(counts[kMaxWarningKinds], 1);
+  EXPECT_EQ(counts[kMaxWarningKinds + 1], 0);
+}
+
 TEST_F(MessagesTest, CountersSaturateAndUnknownNumbersPrintOnlyTheirCount) {
   for (int i = 0; i < kWarningCounterLimit + 5; ++i) Record_Warning(*state_, -7777);
   EXPECT_EQ(state_->warnings.run_count[7777], kWarningCounterLimit);
