@@ -16,6 +16,7 @@
 #include <string>
 
 #include "model/limits.h"
+#include "model/rows_on_demand.h"
 
 namespace ravok {
 
@@ -96,7 +97,7 @@ struct LrfdCombination {
 
 struct LrfdData {
   int nGroups = 0;
-  std::array<LrfdLoadGroup, kMaxLrfdLoadGroups> groups{};  // group g at [g - 1]
+  RowsOnDemand<LrfdLoadGroup, kMaxLrfdLoadGroups> groups;  // group g at [g - 1]
   int nCombinations = 0;
   std::array<LrfdCombination, kMaxLrfdCombinations> combinations{};  // at [c - 1]
 };
@@ -160,8 +161,8 @@ struct LoadingData {
 
   // Distributed loads and soil movements: [0] is the profile common to all
   // load cases, [j] the profile of load case j.
-  std::array<DistributedLoadProfile, kMaxLoadCases + 1> distributed{};
-  std::array<SoilMovementProfile, kMaxLoadCases + 1> soil_movement{};
+  RowsOnDemand<DistributedLoadProfile, kMaxLoadCases + 1> distributed;
+  RowsOnDemand<SoilMovementProfile, kMaxLoadCases + 1> soil_movement;
 
   MultiplierTable multipliers;
   TipShearCurve tip_shear;

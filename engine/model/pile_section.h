@@ -17,6 +17,7 @@
 
 #include "model/curve_rows.h"
 #include "model/limits.h"
+#include "model/rows_on_demand.h"
 
 namespace ravok {
 
@@ -250,8 +251,8 @@ struct SectionPropertyPoint {
 };
 
 struct SectionTable {
-  std::array<PileSection, kMaxSections> section;  // section s at index s-1
-  int nPropertyPoints = 0;                        // twice the number of sections
+  RowsOnDemand<PileSection, kMaxSections> section;  // section s at index s-1
+  int nPropertyPoints = 0;                          // twice the number of sections
   std::array<SectionPropertyPoint, kMaxSectionPoints> point;
 };
 
