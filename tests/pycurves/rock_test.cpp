@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -259,6 +260,177 @@ TEST(MassiveRockTest, HoekBrownStrengthAndHyperbola) {
     EXPECT_NEAR(Node_Modulus({kMassRock}, 3, c.y, c.multipliers), c.Es, tol * c.Es);
   }
   EXPECT_NEAR(Es(0.1), 75327.99109, 1e-3);
+}
+
+// Values the rock models cannot use are refused when their line is read,
+// before any analysis, naming the value and the line.
+TEST(RockInputTest, UnusableValuesAreNumberedInputErrors) {
+  struct Case {
+    const char* name;
+    LayerInput layer;
+    int status;
+    const char* text;  // in the report
+  };
+  const Case cases[] = {
+      {"weak rock q_u 0",
+       {10, 0, 70, "140 0 100000 30 0.0005", "140 400 100000 30 0.0005"},
+       192,
+       "The qu at the top of soil layer 1"},
+      {"weak rock modulus negative",
+       {10, 0, 70, "140 400 100000 30 0.0005", "140 400 -5 30 0.0005"},
+       192,
+       "The initial modulus of rock at the bottom of soil layer 1"},
+      {"weak rock modulus 0",
+       {10, 0, 70, "140 400 0 30 0.0005", "140 400 0 30 0.0005"},
+       192,
+       "The initial modulus of rock at the top"},
+      {"k_rm 0",
+       {10, 0, 70, "140 400 100000 30 0", "140 400 100000 30 0.0005"},
+       192,
+       "The k_rm at the top"},
+      {"k_rm above 0.01",
+       {10, 0, 70, "140 400 100000 30 0.02", "140 400 100000 30 0.02"},
+       192,
+       "at most 0.01"},
+      {"RQD above 100",
+       {10, 0, 70, "140 400 100000 101 0.0005", "140 400 100000 30 0.0005"},
+       192,
+       "The RQD at the top"},
+      {"vuggy q_u negative", {11, 0, 70, "150 -2000", "150 2000"}, 192, "The qu at the top"},
+      {"massive sigma_ci 0",
+       {13, 0, 70, "150 0 10 0.25 50 1.5E6 0", "150 5000 10 0.25 50 1.5E6 0"},
+       192,
+       "The qu at the top"},
+      {"rock type 72",
+       {13, 0, 70, "150 5000 72 0.25 50 1.5E6 0", "150 5000 72 0.25 50 1.5E6 0"},
+       191,
+       "rock type of soil layer 1"},
+      {"GSI above 100",
+       {13, 0, 70, "150 5000 10 0.25 101 1.5E6 0", "150 5000 10 0.25 50 1.5E6 0"},
+       192,
+       "The GSI at the top"},
+      {"Poisson's ratio 0",
+       {13, 0, 70, "150 5000 10 0 50 1.5E6 0", "150 5000 10 0.25 50 1.5E6 0"},
+       192,
+       "greater than 0 and less than 0.5"},
+      {"Poisson's ratio 0.5",
+       {13, 0, 70, "150 5000 10 0.25 50 1.5E6 0", "150 5000 10 0.5 50 1.5E6 0"},
+       192,
+       "The Poisson's ratio at the bottom"},
+      {"E_rm negative",
+       {13, 0, 70, "150 5000 10 0.25 50 1.5E6 -1", "150 5000 10 0.25 50 1.5E6 0"},
+       192,
+       "The E_rm at the top"},
+      {"both moduli 0",
+       {13, 0, 70, "150 5000 10 0.25 50 1.5E6 0", "150 5000 10 0.25 50 0 0"},
+       182,
+       "both equal to zero (bottom property line of soil layer 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ReadResult read = Read_Input(Pile_Input("", {c.layer}, "", ""));
+    EXPECT_EQ(read.status(), c.status);
+    EXPECT_TRUE(Contains(read.report, c.text));
+    EXPECT_TRUE(Contains(read.report, "SOIL LAYERS") || c.status == 182);
+  }
+}
+
+// The same problem in US customary and SI units: the secant modulus of a
+// node (10 ft = 3.048 m) at the same deflection (0.05 in = 0.00127 m) in
+// lb/in2 and kN/m2 (1 psi = 6.894757293168 kPa), on a 24-in (609.6 mm) pile
+// of E = 3.6e6 psi (24821.13 MPa), I = 16286 in4 (6.778745e9 mm4), with
+// the layer's values converted (pcf x 0.157087464, psi x 6.894757, ft x
+// 0.3048).
+TEST(RockUnitsTest, SameProblemInBothUnitSystems) {
+  const double kPa = 6.894757293168;
+  const double pcf = 4.4482216152605e-3 / (0.3048 * 0.3048 * 0.3048);  // kN/m3 per pcf
+  const std::string si_pile =
+      "24821126.2554048\n609.6\n609.6\n291863.3\n291863.3\n"
+      "6778744997.321598\n6778744997.321598\n";
+  auto si_input = [&](const LayerInput& layer) {
+    std::string input = Pile_Input("", {layer}, "", "", 15.24, true);
+    const std::string fixture = "2.5E+07\n610\n610\n292247\n292247\n6.79656E+09\n6.79656E+09\n";
+    input.replace(input.find(fixture), fixture.size(), si_pile);
+    return input;
+  };
+  auto text = [](double v) {
+    std::ostringstream out;
+    out.precision(12);
+    out << v;
+    return out.str();
+  };
+  const std::string weak_si =
+      text(140 * pcf) + " " + text(400 * kPa) + " " + text(1e5 * kPa) + " 30 0.0005";
+  const std::string vuggy_si = text(150 * pcf) + " " + text(2000 * kPa);
+  const std::string mass_si =
+      text(150 * pcf) + " " + text(5000 * kPa) + " 10 0.25 50 " + text(1.5e6 * kPa) + " 0";
+  struct Case {
+    const char* name;
+    LayerInput us;
+    LayerInput si;
+  };
+  const Case cases[] = {
+      {"weak rock", kWeakRock, {10, 0.0, 21.336, weak_si, weak_si}},
+      {"vuggy limestone", kVuggy, {11, 0.0, 21.336, vuggy_si, vuggy_si}},
+      {"massive rock", kMassRock, {13, 0.0, 21.336, mass_si, mass_si}},
+  };
+  for (const Case& c : cases) {
+    for (double y_in : {0.0, 2.0e-5, 0.05, 0.5}) {
+      SCOPED_TRACE(std::string(c.name) + ", y = " + std::to_string(y_in) + " in");
+      PYRun us(Pile_Input("", {c.us}, "", ""));
+      PYRun si(si_input(c.si));
+      us.Deflect_All(y_in);
+      si.Deflect_All(y_in * 0.0254);
+      Compute_Soil_Moduli(us.state());
+      Compute_Soil_Moduli(si.state());
+      ASSERT_EQ(us.status(), 0);
+      ASSERT_EQ(si.status(), 0);
+      const double Es_us = us.state().nodes.Es_Node[21];
+      const double Es_si = si.state().nodes.Es_Node[21];
+      // The side shear of massive rock, 5.4194 sqrt(psi) and 14.23025
+      // sqrt(kPa), agree to 2e-6 (5.4194 sqrt(6.894757) = 14.23022).
+      const double tolerance = c.us.type == 13 ? 3e-6 : 1e-8;
+      EXPECT_NEAR(Es_si, Es_us * kPa, tolerance * Es_us * kPa);
+    }
+  }
+}
+
+// The strong-rock initial pass at the set-up of a load case gives the nodes
+// of vuggy limestone and massive rock their initial moduli (2000 s_u, K_i)
+// in place of the generic 50000; weak rock, without one, keeps 50000 until
+// the first pass.
+TEST(RockInitialPassTest, StrongRockNodesStartFromTheirInitialModuli) {
+  const std::vector<LayerInput> layers = {
+      {10, 0.0, 10.0, kWeakRock.top_values, kWeakRock.bottom_values},
+      {11, 10.0, 20.0, kVuggy.top_values, kVuggy.bottom_values},
+      {13, 20.0, 70.0, kMassRock.top_values, kMassRock.bottom_values}};
+  PYRun run(Pile_Input("", layers, "", ""));
+  Set_Up_PY_For_Load_Case(run.state());
+  ASSERT_EQ(run.status(), 0);
+  const NodeTable& nodes = run.state().nodes;
+  EXPECT_EQ(nodes.Es_Node[5], 50000.0);         // 2 ft, weak rock
+  EXPECT_NEAR(nodes.Es_Node[31], 2.0e6, 1e-6);  // 15 ft, vuggy limestone
+  // 30 ft, massive rock: K_i does not depend on depth (190842.5 lb/in2).
+  EXPECT_NEAR(nodes.Es_Node[61], 190842.52824164217, 1e-6);
+  // A second call (the pile-length study) gives the same moduli.
+  Run_Strong_Rock_Initial_Pass(run.state());
+  EXPECT_NEAR(nodes.Es_Node[61], 190842.52824164217, 1e-6);
+}
+
+// The example files of each model in both unit systems, and the mixed
+// profile, end normally without warnings and print their curves.
+TEST(RockExamplesTest, RunToANormalEndWithPrintedCurves) {
+  for (const char* name : {"soil-weakrock-us.dat", "soil-weakrock-si.dat", "soil-vuggyls-us.dat",
+                           "soil-vuggyls-si.dat", "soil-massrock-us.dat", "soil-massrock-si.dat",
+                           "profile-clay-rock-sand-rock-us.dat"}) {
+    SCOPED_TRACE(name);
+    const RunOutput out = Run_Input(Read_File(std::string(RAVOK_SOURCE_DIR "/examples/") + name));
+    EXPECT_EQ(out.status, 0) << out.report;
+    EXPECT_TRUE(Contains(out.messages, "The convergence criteria have been met for load case 1"));
+    EXPECT_FALSE(Contains(out.report, "Not-a-Number"));
+    EXPECT_FALSE(Contains(out.plot, "nan"));
+    EXPECT_EQ(Plot_Records(out.plot, "Line 7:").size(), name[0] == 'p' ? 4u : 2u);
+  }
 }
 
 }  // namespace
