@@ -385,8 +385,7 @@ void Print_Curve(RunState& state, const PYCall& call, int k, const DirectStation
       v.p_ud <= v.p_us ? "p_u (deep conditions control)" : "p_u (shallow conditions control)",
       curve.p_u, 3, units.line_load);
   Write_PY_Exp(state, "K_i", curve.K_i, stress);
-  Write_PY_Value(state, "p-multiplier", at.p_m, 3);
-  Write_PY_Value(state, "y-multiplier", at.y_m, 5);
+  Write_Direct_Multiplier_Lines(state, at);
   Put_Blank_Lines(state.report, 1);
   Put_Line(state.report,
            v.E_rm_input > 0.0
@@ -400,9 +399,9 @@ void Print_Curve(RunState& state, const PYCall& call, int k, const DirectStation
   std::size_t i = 1;
   for (double r : kRatios) y[i++] = y_ref * r / (1.0 - r);
   y[16] = 1.2 * 24.0 * y_ref;
-  DirectCurvePoints p{};
-  for (std::size_t j = 0; j < y.size(); ++j) p[j] = Massive_Rock_Resistance(curve, y[j]);
-  Print_Direct_PY_Curve(state, call, k, at, y, p, kPlotLabels);
+  Print_Direct_PY_Curve_Of(
+      state, call, k, at, y, [&curve](double d) { return Massive_Rock_Resistance(curve, d); },
+      kPlotLabels);
 }
 
 }  // namespace

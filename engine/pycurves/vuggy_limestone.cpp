@@ -74,8 +74,7 @@ void Print_Curve(RunState& state, const PYCall& call, int k, const DirectStation
   Write_Direct_PY_Head(state, call, k, "p-y Curve for Vuggy Limestone (Strong Rock) Criteria", 12);
   Write_PY_Diameter(state, at.b);
   Write_PY_Value(state, "Uniaxial compressive strength", 2.0 * curve.s_u, 3, state.labels.stress);
-  Write_PY_Value(state, "p-multiplier", at.p_m, 3);
-  Write_PY_Value(state, "y-multiplier", at.y_m, 5);
+  Write_Direct_Multiplier_Lines(state, at);
   // 0; y_1; y_1 + j (y_2 - y_1) / 15 for j = 1 ... 14; y_2.
   DirectCurvePoints y{};
   y[1] = curve.y1;
@@ -83,9 +82,9 @@ void Print_Curve(RunState& state, const PYCall& call, int k, const DirectStation
     y[static_cast<std::size_t>(j + 1)] = curve.y1 + j * (curve.y2 - curve.y1) / 15.0;
   }
   y[16] = curve.y2;
-  DirectCurvePoints p{};
-  for (std::size_t j = 0; j < y.size(); ++j) p[j] = Vuggy_Resistance(curve, y[j]);
-  Print_Direct_PY_Curve(state, call, k, at, y, p, kPlotLabels);
+  Print_Direct_PY_Curve_Of(
+      state, call, k, at, y, [&curve](double d) { return Vuggy_Resistance(curve, d); },
+      kPlotLabels);
 }
 
 }  // namespace

@@ -207,8 +207,7 @@ void Print_Curve(RunState& state, const PYCall& call, int k, const DirectStation
   Write_PY_Value(state, "Yrm", curve.y_rm, 5, units.length);
   Write_PY_Exp(state, "Y_A", curve.y_A, units.length);
   Write_PY_Value(state, "Pu", curve.p_ur, 3, units.line_load);
-  Write_PY_Value(state, "p-multiplier", at.p_m, 3);
-  Write_PY_Value(state, "y-multiplier", at.y_m, 5);
+  Write_Direct_Multiplier_Lines(state, at);
   // 0; y_A; y_A + f (16 y_rm - y_A) for f = 0.02 ... 1.0 (the cap); 20 y_rm.
   constexpr double kFractions[] = {0.02, 0.04, 0.06, 0.08, 0.1, 0.2, 0.3,
                                    0.4,  0.5,  0.6,  0.7,  0.8, 0.9, 1.0};
@@ -217,9 +216,9 @@ void Print_Curve(RunState& state, const PYCall& call, int k, const DirectStation
   std::size_t i = 2;
   for (double f : kFractions) y[i++] = curve.y_A + f * (16.0 * curve.y_rm - curve.y_A);
   y[16] = 20.0 * curve.y_rm;
-  DirectCurvePoints p{};
-  for (std::size_t j = 0; j < y.size(); ++j) p[j] = Weak_Rock_Resistance(curve, y[j]);
-  Print_Direct_PY_Curve(state, call, k, at, y, p, kPlotLabels);
+  Print_Direct_PY_Curve_Of(
+      state, call, k, at, y, [&curve](double d) { return Weak_Rock_Resistance(curve, d); },
+      kPlotLabels);
 }
 
 }  // namespace
