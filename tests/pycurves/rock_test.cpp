@@ -433,5 +433,48 @@ TEST(RockExamplesTest, RunToANormalEndWithPrintedCurves) {
   }
 }
 
+// Rock curves ignore the slope of the ground: on a 5-degree slope each rock
+// depth prints one curve (Line 6 counts 3 for three depths), equal to the
+// curve on level ground. A weightless massive rock has no zone of tension
+// (C5 = 0) and prints no value that is not a number.
+TEST(RockSlopeTest, OneCurvePerDepthOnSlopingGroundAndWeightlessRock) {
+  const std::vector<LayerInput> layers = {
+      {10, 0.0, 10.0, kWeakRock.top_values, kWeakRock.bottom_values},
+      {11, 10.0, 20.0, kVuggy.top_values, kVuggy.bottom_values},
+      {13, 20.0, 70.0, "0 5000 10 0.25 50 1.5E6 0", "0 5000 10 0.25 50 1.5E6 0"}};
+  auto print = [&](const std::string& slope) {
+    PYRun run(Pile_Input("PrintPYCurves YES\n", layers, slope, Printed_Depths({5.0, 15.0, 30.0})));
+    Print_PY_Curves_At_Depths(run.state());
+    EXPECT_EQ(run.status(), 0);
+    return run.Finish();
+  };
+  const PYOutputs level = print("");
+  const PYOutputs sloping = print("PILE BATTER AND SLOPE\n5\n0\n");
+  const std::vector<std::string> count = Plot_Records(sloping.plot, "Line 6");
+  ASSERT_EQ(count.size(), 1u);
+  EXPECT_EQ(count[0].substr(0, 5), "    3");
+  for (const char* title : {kWeakTitle, kVuggyTitle, kMassTitle}) {
+    SCOPED_TRACE(title);
+    EXPECT_EQ(Curve_Rows(Block_Of(sloping.report, title)),
+              Curve_Rows(Block_Of(level.report, title)));
+    EXPECT_EQ(Curve_Rows(Block_Of(sloping.report, title)).size(), 17u);
+  }
+  // Massive rock without weight from the ground surface: gamma' = 0 at 1 ft.
+  PYRun weightless(
+      Pile_Input("PrintPYCurves YES\n",
+                 {{13, 0.0, 70.0, "0 5000 10 0.25 50 1.5E6 0", "0 5000 10 0.25 50 1.5E6 0"}}, "",
+                 Printed_Depths({1.0})));
+  Print_PY_Curves_At_Depths(weightless.state());
+  ASSERT_EQ(weightless.status(), 0);
+  const std::string report = weightless.Finish().report;
+  const std::string mass = Block_Of(report, kMassTitle);
+  EXPECT_EQ(Labelled(mass, "Average Effective Unit Weight"), 0.0);
+  EXPECT_EQ(Labelled(mass, "C5"), 0.0);
+  EXPECT_GT(Labelled(mass, "p_us"), 0.0);
+  EXPECT_EQ(Curve_Rows(mass).size(), 17u);
+  EXPECT_FALSE(Contains(report, "Not-a-Number"));
+  EXPECT_FALSE(Contains(report, "nan"));
+}
+
 }  // namespace
 }  // namespace ravok::test
