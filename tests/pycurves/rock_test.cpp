@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/run_results.h"
 #include "model/soil_profile.h"
 #include "pycurves/direct_py_fixture.h"
 #include "pycurves/py_fixture.h"
@@ -474,6 +475,39 @@ TEST(RockSlopeTest, OneCurvePerDepthOnSlopingGroundAndWeightlessRock) {
   EXPECT_EQ(Curve_Rows(mass).size(), 17u);
   EXPECT_FALSE(Contains(report, "Not-a-Number"));
   EXPECT_FALSE(Contains(report, "nan"));
+}
+
+// A pile socketed into weak rock under 10 ft of soft clay ends normally;
+// deflection, moment and shear pass the interface (node 21, 10 ft) without
+// a jump: each step there is within three times the steps on either side.
+TEST(RockProfileTest, SocketUnderSoftClayIsContinuousAcrossTheInterface) {
+  TempDir dir;
+  Write_File(dir.File("input.dat"),
+             Pile_Input("",
+                        {{1, 0.0, 10.0, "110 500 0.01", "110 500 0.01"},
+                         {10, 10.0, 70.0, kWeakRock.top_values, kWeakRock.bottom_values}},
+                        "", ""));
+  RunResults results;
+  const int status = Run_Analysis({"input.dat", "input.out", "input.plt", "input.msg"}, 1,
+                                  Fixed_Environment(dir.path()), &results);
+  ASSERT_EQ(status, 0) << Read_File(dir.File("input.msg"));
+  ASSERT_EQ(results.cases.size(), 1u);
+  const std::vector<NodeResult>& nodes = results.cases[0].nodes;
+  ASSERT_GT(nodes.size(), 24u);
+  const std::size_t i = 20;  // node 21
+  ASSERT_NEAR(nodes[i].depth, 120.0, 1e-9);
+  auto step = [&](std::size_t j, double NodeResult::*value) {
+    return std::fabs(nodes[j + 1].*value - nodes[j].*value);
+  };
+  for (double NodeResult::*value :
+       {&NodeResult::deflection, &NodeResult::moment, &NodeResult::shear}) {
+    const double neighbours = std::max(step(i - 2, value), step(i + 1, value));
+    EXPECT_LE(step(i - 1, value), 3.0 * neighbours + 1e-12);
+    EXPECT_LE(step(i, value), 3.0 * neighbours + 1e-12);
+  }
+  // The rock carries the load: its soil reaction just below the interface
+  // exceeds the clay's just above.
+  EXPECT_GT(std::fabs(nodes[i + 1].soil_reaction), std::fabs(nodes[i - 1].soil_reaction));
 }
 
 }  // namespace
