@@ -28,7 +28,7 @@ constexpr double kBig = kInputMagnitudeLimit;
 constexpr double kTiny = kInputSmallestMagnitude;
 
 // Indexed by Quantity.
-constexpr std::array<RangeRow, 12> kRanges = {{
+constexpr std::array<RangeRow, 14> kRanges = {{
     {-kBig, false, kBig, false, false, "between -1.0E+15 and 1.0E+15"},
     {kTiny, false, kBig, false, false, "between 1.0E-15 and 1.0E+15 (greater than zero)"},
     {kTiny, false, kBig, false, true, "0 or between 1.0E-15 and 1.0E+15"},
@@ -40,6 +40,8 @@ constexpr std::array<RangeRow, 12> kRanges = {{
     {0.0, false, 0.5, true, false, "0 or more and less than 0.5"},
     {kTiny, false, 1.0, true, true, "0 (the default) or between 1.0E-15 and 1 (a strain)"},
     {0.0, false, 1000.0, false, false, "between 0 and 1000"},
+    {0.0, true, 0.5, true, false, "greater than 0 and less than 0.5"},
+    {0.0, true, 0.01, false, false, "greater than 0 and at most 0.01"},
     {-kInputStiffnessLimit, false, kInputStiffnessLimit, false, false,
      "between -1.0E+20 and 1.0E+20"},
 }};
@@ -166,13 +168,14 @@ const SoilRow kSoilRows[] = {
       {&SoilPoint::SPT, "(N1)60-cs", Quantity::kNotNegative},
       {&SoilPoint::residual_strength, "residual shear strength", Quantity::kNotNegative},
       kEps50}},
-    // The strain factor k_rm has its own check where the model uses it.
+    // The modulus of the rock gives the initial slope of the curve, the
+    // strain factor the deflection scale y_rm = k_rm b.
     {kWeakRock,
      {kGamma,
       kRockQu,
-      kAnyK,
+      {nullptr, "initial modulus of rock", Quantity::kPositive},
       {&SoilPoint::RQD, "RQD", Quantity::kPercent},
-      {&SoilPoint::k_rm, "k_rm", Quantity::kSigned}}},
+      {&SoilPoint::k_rm, "k_rm", Quantity::kRockStrainFactor}}},
     {kVuggyLimestone, {kGamma, kRockQu}},
     // Each test type uses one of the four values; the others may be 0.
     {kPiedmont,
@@ -184,7 +187,7 @@ const SoilRow kSoilRows[] = {
     {kMassiveRock,
      {kGamma,
       {&SoilPoint::qu_rock, "qu", Quantity::kPositive},
-      {&SoilPoint::poisson, "Poisson's ratio", Quantity::kPoissonsRatio},
+      {&SoilPoint::poisson, "Poisson's ratio", Quantity::kRockPoissonsRatio},
       {&SoilPoint::GSI, "GSI", Quantity::kPercent},
       {&SoilPoint::intact_modulus, "E_i", Quantity::kNotNegative},
       {&SoilPoint::rock_mass_modulus, "E_rm", Quantity::kNotNegative}}},

@@ -46,6 +46,8 @@ enum class Quantity : unsigned char {
   kPoissonsRatio,      // 0 <= nu < 0.5
   kStrain,             // eps50: 0 (the default) or 1e-15 <= x < 1
   kMultiplier,         // p- and y-multipliers: 0 to 1000
+  kRockPoissonsRatio,  // Poisson's ratio of massive rock: 0 < nu < 0.5 (e^(-2 nu) K_i)
+  kRockStrainFactor,   // k_rm of weak rock: 0 < k_rm <= 0.01 (y_rm = k_rm b)
   kStiffness,          // bending stiffness, rotational restraint: |x| <= 1e20
 };
 

@@ -182,6 +182,18 @@ bool Read_Property_Line(RunState& state, int layer, bool at_top) {
         pt.rock_type = top.rock_type;
         pt.GSI = top.GSI;
       }
+      // The initial modulus of the curve needs a rock mass modulus: the
+      // input one (option 2) or one from the intact modulus (option 1).
+      if (pt.intact_modulus <= 0.0 && pt.rock_mass_modulus <= 0.0) {
+        Stop_With_Input_Problem(
+            state, 82,
+            {"The input values for Intact Rock Modulus and Rock Mass Modulus ",
+             "for massive rock properties are both equal to zero (" + End_Text(at_top) +
+                 " property line of " + Layer_Text(layer) + ")."},
+            "Correct the input data so that the input data for either Option 1 or 2 input is "
+            "valid.");
+        return false;
+      }
       return true;
     }
     case kLoess:

@@ -60,6 +60,11 @@ double fn_Eps50_at_Depth_X(RunState& state, double x);
 // Matlock's factor J (dimensionless) at depth x; as fn_Eps50_at_Depth_X.
 double fn_J_at_Depth_X(RunState& state, double x);
 
+// Rock quality designation RQD (percent) of weak rock at depth x: the rule of
+// fn_Eps50_at_Depth_X without the pile-tip rule. Input Data Error 31 when x
+// lies below the profile, 49 for a value outside 0 to 100.
+double fn_RQD_at_Depth_X(RunState& state, double x);
+
 // Mean effective unit weight gamma' (pci; kN/m3) between the ground surface
 // (top of layer 1) and depth x, by trapezoids over the profile segments;
 // multiplied by (x - ground surface) it is the vertical effective stress at

@@ -68,6 +68,10 @@ void Stop_With_No_Interface_Rule(RunState& state, StrengthLookup lookup, double 
 // Input Data Error 4 (friction angle), 3 (average strength) and 15 (average
 // unit weight): x lies below the deepest profile point d(N).
 void Stop_With_Below_Phi_Profile(RunState& state, double x);
+// Input Data Error 31 (RQD of weak rock below the profile) and 49 (an
+// interpolated RQD outside 0 to 100 percent).
+void Stop_With_Below_RQD_Profile(RunState& state, double x);
+void Stop_With_RQD_Out_Of_Range(RunState& state, double RQD);
 void Stop_With_Below_Cu_Average_Profile(RunState& state, double x, double deepest);
 void Stop_With_Below_Gamma_Profile(RunState& state, double x);
 

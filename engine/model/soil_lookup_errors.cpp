@@ -272,6 +272,36 @@ void Stop_With_Below_Phi_Profile(RunState& state, double x) {
       });
 }
 
+void Stop_With_Below_RQD_Profile(RunState& state, double x) {
+  Write_Error_Block(state, {.kind = ErrorKind::kInputData, .number = 31},
+                    {"An error was detected that is related to an incompatibility",
+                     "between the input data defining the embedment of the pile and",
+                     "the maximum depth of the soil shear strength data.", ""},
+                    [&](OutputFile& file) {
+                      Put_Exp_Line(file, "Problem:  The value for a pile station depth is ", x, "");
+                      Write_Lines(file, {"This depth is below the deepest extent of the input "
+                                         "data for",
+                                         "RQD versus depth.", "",
+                                         "Solution:  Revise the input data by either extending "
+                                         "the ",
+                                         "maximum depth for RQD or shorten the pile to correct "
+                                         "this ",
+                                         "problem.", ""});
+                    });
+}
+
+void Stop_With_RQD_Out_Of_Range(RunState& state, double RQD) {
+  Write_Error_Block(
+      state, {.kind = ErrorKind::kInputData, .number = 49},
+      {"Problem:  The interpolated value of RQD used for p-y curves in weak rock ",
+       "was found to be invalid because it was either less than zero or more than ", "100 percent.",
+       "", "Solution:  Check your input data and revise in the data for RQD.", ""},
+      [&](OutputFile& file) {
+        Put_Exp_Line(file, "The interpolated value of RQD = ", RQD, " %");
+        Put_Blank_Lines(file, 1);
+      });
+}
+
 void Stop_With_Below_Cu_Average_Profile(RunState& state, double x, double deepest) {
   Write_Error_Block(
       state, {.kind = ErrorKind::kInputData, .number = 3},

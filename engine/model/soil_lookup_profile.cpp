@@ -24,13 +24,14 @@ constexpr double kAbsentValue = 1.0e-20;
 // Friction angle, eps50 or J at depth x, with exact depth comparisons: a
 // depth on a boundary (two points at the same depth) averages the values of
 // both layers when both have one, else takes the one that exists; the pile
-// tip takes the upper layer's value. Below the deepest point the friction
-// angle is Input Data Error 4; eps50 and J keep the deepest point's value.
-double Point_Value_At_Depth(RunState& state, double x, SoilValue which, const char* routine) {
+// tip takes the upper layer's value when `tip_rule`. Below the deepest point
+// the lookup reports an error when `error_below` (Input Data Error 4 for the
+// friction angle, 31 for RQD); eps50 and J keep the deepest point's value.
+double Point_Value_At_Depth(RunState& state, double x, SoilValue which, const char* routine,
+                            bool error_below, bool tip_rule) {
   const SoilProfile& soil = state.model.soil;
   const int N = soil_lookup_detail::Checked_Point_Count(state, routine, x);
   if (N < 0) return 0.0;
-  const bool phi = which == SoilValue::Phi;
   auto value = [&](int j) { return Soil_Point_Value(soil, j - 1, which); };
 
   if (N >= 1 && x == Depth(soil, N)) return value(N);
@@ -42,8 +43,12 @@ double Point_Value_At_Depth(RunState& state, double x, SoilValue which, const ch
     }
   }
   if (j == 0) {
-    if (phi) {
-      soil_lookup_detail::Stop_With_Below_Phi_Profile(state, x);
+    if (error_below) {
+      if (which == SoilValue::RQD) {
+        soil_lookup_detail::Stop_With_Below_RQD_Profile(state, x);
+      } else {
+        soil_lookup_detail::Stop_With_Below_Phi_Profile(state, x);
+      }
       return 0.0;
     }
     return N >= 1 ? value(N) : 0.0;
@@ -60,12 +65,16 @@ double Point_Value_At_Depth(RunState& state, double x, SoilValue which, const ch
   if (Depth(soil, j) != Depth(soil, j + 1)) return value(j);
   const double v_u = value(j);
   const double v_l = value(j + 1);
-  if (x == soil_lookup_detail::Pile_Tip_Depth(state)) return v_u;
+  if (tip_rule && x == soil_lookup_detail::Pile_Tip_Depth(state)) return v_u;
   const bool has_u = v_u >= kAbsentValue;
   const bool has_l = v_l >= kAbsentValue;
   if (has_u && has_l) return (v_u + v_l) * 0.5;
   if (has_l) return v_l;
   return v_u;
+}
+
+double Point_Value_At_Depth(RunState& state, double x, SoilValue which, const char* routine) {
+  return Point_Value_At_Depth(state, x, which, routine, which == SoilValue::Phi, true);
 }
 
 // Mean of a point value over the depth range from the ground surface z0 to
@@ -167,6 +176,17 @@ double fn_Eps50_at_Depth_X(RunState& state, double x) {
 
 double fn_J_at_Depth_X(RunState& state, double x) {
   return Point_Value_At_Depth(state, x, SoilValue::J, "fn_J_at_Depth_X");
+}
+
+double fn_RQD_at_Depth_X(RunState& state, double x) {
+  const double RQD =
+      Point_Value_At_Depth(state, x, SoilValue::RQD, "fn_RQD_at_Depth_X", true, false);
+  if (Run_Failed(state)) return 0.0;
+  if (RQD < 0.0 || RQD > 100.0) {
+    soil_lookup_detail::Stop_With_RQD_Out_Of_Range(state, RQD);
+    return 0.0;
+  }
+  return RQD;
 }
 
 double fn_Gamma_Avg_at_Depth_X(RunState& state, double x) {

@@ -43,6 +43,11 @@ void Write_Direct_PY_Head(RunState& state, const PYCall& call, int k, std::strin
                        layer_width);
 }
 
+void Write_Direct_Multiplier_Lines(RunState& state, const DirectSoil& at) {
+  Write_PY_Value(state, "p-multiplier", at.p_m, 3);
+  Write_PY_Value(state, "y-multiplier", at.y_m, 5);
+}
+
 void Print_Direct_PY_Curve(RunState& state, const PYCall& call, int k, const DirectStation& at,
                            const DirectCurvePoints& y, const DirectCurvePoints& p,
                            const DirectPlotLabels& labels) {

@@ -73,4 +73,17 @@ void Print_Direct_PY_Curve(RunState& state, const PYCall& call, int k, const Dir
                            const DirectCurvePoints& y, const DirectCurvePoints& p,
                            const DirectPlotLabels& labels);
 
+// The same with p_i = curve(y_i).
+template <typename Curve>
+void Print_Direct_PY_Curve_Of(RunState& state, const PYCall& call, int k, const DirectStation& at,
+                              const DirectCurvePoints& y, const Curve& curve,
+                              const DirectPlotLabels& labels) {
+  DirectCurvePoints p{};
+  for (std::size_t i = 0; i < y.size(); ++i) p[i] = curve(y[i]);
+  Print_Direct_PY_Curve(state, call, k, at, y, p, labels);
+}
+
+// The "p-multiplier" (3 decimals) and "y-multiplier" (5 decimals) lines.
+void Write_Direct_Multiplier_Lines(RunState& state, const DirectSoil& at);
+
 }  // namespace ravok

@@ -171,16 +171,26 @@ void Set_Up_PY_For_Load_Case(RunState& state) {
       return;
     }
   }
-  // Rock models whose first solution needs their own initial moduli.
+  Run_Strong_Rock_Initial_Pass(state);
+}
+
+void Run_Strong_Rock_Initial_Pass(RunState& state) {
+  const int layers = state.model.soil.i_Number_of_Layers;
+  bool ran = false;
   for (int layer = 1; layer <= layers; ++layer) {
     PYCall call;
     if (!Layer_Holds_Nodes(state.nodes, layer, call.first, call.last)) continue;
     const SoilType* entry = PY_Model_Of_Layer(state, layer);
-    if (entry == nullptr || !entry->initial_pass) continue;
+    if (entry == nullptr || entry->routine == nullptr || !entry->initial_pass) continue;
     call.layer = layer;
     entry->routine(state, call);
     RAVOK_RETURN_IF_FAILED(state);
+    ran = true;
   }
+  // The curves were built before the nodal stiffnesses of the load case were
+  // taken from the moment-curvature tables (the massive-rock curve depends on
+  // the pile's initial stiffness): the first pass builds them anew.
+  if (ran) ++state.py_cache.stamp;
 }
 
 void Update_Layer_Soil_Moduli(RunState& state, int layer) {

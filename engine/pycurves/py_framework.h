@@ -105,6 +105,15 @@ void Print_PY_Curves_At_Depths(RunState& state);
 // runs the initial pass of the models that have one.
 void Set_Up_PY_For_Load_Case(RunState& state);
 
+// The initial pass of the strong-rock models ("Vuggy LS", "MassRock"): each
+// such layer holding nodes runs its model once, with the nodal deflections as
+// they stand (all zero at the set-up of a load case), so that the first
+// solution starts from the rock's own initial moduli (p_m K / y_m at zero
+// deflection) rather than the generic starting modulus. Called by
+// Set_Up_PY_For_Load_Case, and by any analysis that rebuilds the node table
+// for a new pile (the pile-length study) after clearing the deflections.
+void Run_Strong_Rock_Initial_Pass(RunState& state);
+
 // One pass over the soil layers: new secant moduli Es(n) for every node of
 // every layer holding nodes, from the latest deflections, in layer order,
 // with the below-rock bookkeeping (rock-layer count cleared first, then

@@ -43,6 +43,9 @@ void PY_Piedmont(RunState& state, const PYCall& call);
 void PY_Loess(RunState& state, const PYCall& call);
 void PY_Elastic_Subgrade(RunState& state, const PYCall& call);
 void PY_User_Curves(RunState& state, const PYCall& call);
+void PY_Weak_Rock(RunState& state, const PYCall& call);
+void PY_Vuggy_Limestone(RunState& state, const PYCall& call);
+void PY_Massive_Rock(RunState& state, const PYCall& call);
 
 // A point where a model evaluates its curve: node k of the node table, or
 // printed depth k in printing mode.
@@ -98,6 +101,9 @@ void Write_PY_Slope_Lines(RunState& state, const PYCall& call, double z);
 void Write_PY_Angle_Lines(RunState& state, const PYCall& call);
 void Write_PY_Value(RunState& state, std::string_view label, double value, int decimals,
                     std::string_view unit = {});
+// The same in exponent form (E12.4).
+void Write_PY_Exp(RunState& state, std::string_view label, double value,
+                  std::string_view unit = {});
 void Write_PY_Int(RunState& state, std::string_view label, long long value,
                   std::string_view unit = {}, int width = 12);
 // The pile diameter line: inches, or millimetres in SI runs.

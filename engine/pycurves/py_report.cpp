@@ -30,6 +30,17 @@ void Write_PY_Value(RunState& state, std::string_view label, double value, int d
   End_Line(report);
 }
 
+void Write_PY_Exp(RunState& state, std::string_view label, double value, std::string_view unit) {
+  OutputFile& report = state.report;
+  Put_Label(report, label);
+  Put_Exp(report, value, 12, 4);
+  if (!unit.empty()) {
+    Put_Text(report, " ");
+    Put_Text(report, unit);
+  }
+  End_Line(report);
+}
+
 void Write_PY_Int(RunState& state, std::string_view label, long long value, std::string_view unit,
                   int width) {
   OutputFile& report = state.report;

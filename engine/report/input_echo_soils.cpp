@@ -1,8 +1,8 @@
 // Echo of the soil and rock layers: the p-y model of each layer, its depths
 // and the properties its model reads at the top and the bottom of the layer.
-#include <array>
 #include <string>
 
+#include "model/rock_types.h"
 #include "pycurves/soil_types.h"
 #include "report/input_echo_detail.h"
 #include "run/messages.h"
@@ -20,75 +20,17 @@ constexpr double kLiquefiedDepthLimitMeters = 6.0;
 constexpr double kLiquefiedDepthLimitFeet = 6.0 / 0.3048;
 constexpr int kWarningDeepLiquefiedSand = 354;
 
-// Hoek-Brown rock names and material constants mi of rock type codes 1 to 42
-// (Hoek and Brown's table of mi values, grouped by origin).
-struct RockType {
-  const char* name;
-  int mi;
-};
-constexpr std::array<RockType, 42> kRockTypes = {{
-    {"anhydrite", 12},
-    {"breccias", 20},
-    {"chalk", 7},
-    {"claystones", 4},
-    {"conglomerates", 21},
-    {"dolomites", 9},
-    {"greywackes", 18},
-    {"gypsum", 10},
-    {"marls", 7},
-    {"sandstones", 17},
-    {"siltstones", 7},
-    {"shales", 6},
-    {"crystalline limestones", 12},
-    {"micritic limestones", 8},
-    {"sparitic limestones", 10},
-    {"amphibolites", 26},
-    {"gneiss", 28},
-    {"hornfels", 19},
-    {"marble", 9},
-    {"metasandstone", 19},
-    {"migmatite", 29},
-    {"phyllites", 7},
-    {"quartzites", 20},
-    {"schists", 10},
-    {"slates", 7},
-    {"agglomerate", 19},
-    {"andesite", 25},
-    {"basalt", 25},
-    {"breccia", 19},
-    {"dacite", 25},
-    {"diabase", 15},
-    {"diorite", 25},
-    {"dolerite", 16},
-    {"gabbro", 27},
-    {"granite", 32},
-    {"granodiorite", 29},
-    {"norite", 20},
-    {"obsidian", 19},
-    {"perioditite", 25},
-    {"porphyries", 20},
-    {"rhyolite", 25},
-    {"tuff", 13},
-}};
-
-constexpr int kLastSedimentary = 15;
-constexpr int kLastMetamorphic = 25;
-constexpr int kLastNamedRock = 42;
-constexpr int kUserMiOffset = 39;  // codes 43 to 71 give mi = code - 39
-
 void Echo_Rock_Type(OutputFile& report, int code) {
-  if (code < kFirstRockType || code > kLastRockType) return;
-  if (code > kLastNamedRock) {
+  RockTypeEntry rock;
+  if (!Rock_Type_Of(code, rock)) return;
+  if (rock.name.empty()) {
     Put_Line(report,
              "   The rock type is (unclassified) User-defined Hoek-Brown Material Constant mi = " +
-                 std::to_string(code - kUserMiOffset));
+                 std::to_string(rock.mi));
     return;
   }
-  const RockType& rock = kRockTypes[static_cast<std::size_t>(code - 1)];
-  const char* group = code <= kLastSedimentary   ? "sedimentary"
-                      : code <= kLastMetamorphic ? "metamorphic"
-                                                 : "igneous";
-  Put_Line(report, std::string("   The rock type is (") + group + ") " + rock.name +
+  Put_Line(report, "   The rock type is (" + std::string(rock.group) + ") " +
+                       std::string(rock.name) +
                        ", Hoek-Brown Material Constant mi = " + std::to_string(rock.mi));
 }
 

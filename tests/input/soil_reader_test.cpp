@@ -251,10 +251,10 @@ TEST(SoilReader, EachModelStoresItsValuesAtTheTopAndBottomPoints) {
 }
 
 TEST(SoilReader, LayersFillConsecutivePointPairs) {
-  const ReadResult result =
-      Read_Input(Input_With("SOIL LAYERS\n3\n1 2.0 10.0\n105 400 0.02\n110 600 0.01\n"
-                            "6 10.0 25.0\n120 34 90\n125 36 90\n10 25.0 40.0\n140 800 0 30 0.0005\n"
-                            "140 900 0 30 0.0005\n"));
+  const ReadResult result = Read_Input(
+      Input_With("SOIL LAYERS\n3\n1 2.0 10.0\n105 400 0.02\n110 600 0.01\n"
+                 "6 10.0 25.0\n120 34 90\n125 36 90\n10 25.0 40.0\n140 800 50000 30 0.0005\n"
+                 "140 900 50000 30 0.0005\n"));
   ASSERT_EQ(result.status(), 0) << result.report;
   const SoilProfile& soil = result.state->model.soil;
   EXPECT_EQ(soil.i_Number_of_Layers, 3);

@@ -79,9 +79,9 @@ TEST(PYRegistryTest, EveryTypeCodeHasItsRow) {
   }
   EXPECT_EQ(Soil_Type(0), nullptr);
   EXPECT_EQ(Soil_Type(kSoilTypeCodes + 1), nullptr);
-  for (int code :
-       {kSoftClay, kSoftClayWithJ, kStiffClayFreeWater, kStiffClayNoWater, kStiffClayNoWaterK,
-        kSandReese, kApiSand, kPiedmont, kLoess, kElasticSubgrade, kUserPYCurves}) {
+  for (int code : {kSoftClay, kSoftClayWithJ, kStiffClayFreeWater, kStiffClayNoWater,
+                   kStiffClayNoWaterK, kSandReese, kApiSand, kWeakRock, kVuggyLimestone, kPiedmont,
+                   kMassiveRock, kLoess, kElasticSubgrade, kUserPYCurves}) {
     EXPECT_NE(Soil_Type(code)->routine, nullptr) << code;
   }
 }

@@ -267,7 +267,7 @@ TEST(InputEcho, EverySoilModelIsDescribed) {
       {"soil-weakrock-us.dat", "weak rock, p-y criteria by Reese, 1997",
        Echo_Line("   RQD of rock at top of layer", "   50.000000 %")},
       {"soil-vuggyls-us.dat", "strong rock (vuggy limestone)",
-       Echo_Line("   Uniaxial compressive strength at top of layer", "       3000. psi")},
+       Echo_Line("   Uniaxial compressive strength at top of layer", "       2000. psi")},
       {"soil-piedmont-si.dat", "Piedmont residual soil",
        Echo_Line("   Dilatometer modulus at bottom of layer", "      35000. kPa")},
       {"soil-massrock-si.dat", "massive rock, p-y criteria by Liang et al., 2009",
