@@ -194,7 +194,7 @@ const SoilRow kSoilRows[] = {
       {&SoilPoint::strength, "c", Quantity::kNotNegative},
       {&SoilPoint::phi, "friction angle", Quantity::kFrictionAngle},
       kEps50,
-      kAnyK}},
+      kDefaultK}},
     {kElasticSubgrade,
      {kGamma, {&SoilPoint::elastic_subgrade, "elastic subgrade modulus", Quantity::kNotNegative}}},
     {kUserPYCurves, {kGamma}},

@@ -39,8 +39,11 @@ void PY_Stiff_Clay_No_Free_Water(RunState& state, const PYCall& call);
 void PY_Stiff_Clay_No_Free_Water_k(RunState& state, const PYCall& call);
 void PY_Sand_Reese(RunState& state, const PYCall& call);
 void PY_Sand_API(RunState& state, const PYCall& call);
+void PY_Liquefied_Sand(RunState& state, const PYCall& call);
+void PY_Hybrid_Liquefied_Sand(RunState& state, const PYCall& call);
 void PY_Piedmont(RunState& state, const PYCall& call);
 void PY_Loess(RunState& state, const PYCall& call);
+void PY_Cemented_Silt(RunState& state, const PYCall& call);
 void PY_Elastic_Subgrade(RunState& state, const PYCall& call);
 void PY_User_Curves(RunState& state, const PYCall& call);
 

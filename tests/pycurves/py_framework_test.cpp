@@ -79,9 +79,9 @@ TEST(PYRegistryTest, EveryTypeCodeHasItsRow) {
   }
   EXPECT_EQ(Soil_Type(0), nullptr);
   EXPECT_EQ(Soil_Type(kSoilTypeCodes + 1), nullptr);
-  for (int code :
-       {kSoftClay, kSoftClayWithJ, kStiffClayFreeWater, kStiffClayNoWater, kStiffClayNoWaterK,
-        kSandReese, kApiSand, kPiedmont, kLoess, kElasticSubgrade, kUserPYCurves}) {
+  for (int code : {kSoftClay, kSoftClayWithJ, kStiffClayFreeWater, kStiffClayNoWater,
+                   kStiffClayNoWaterK, kSandReese, kApiSand, kLiquefiedSand, kHybridLiquefiedSand,
+                   kPiedmont, kLoess, kCementedSilt, kElasticSubgrade, kUserPYCurves}) {
     EXPECT_NE(Soil_Type(code)->routine, nullptr) << code;
   }
 }
@@ -90,10 +90,13 @@ TEST(PYRegistryTest, EveryTypeCodeHasItsRow) {
 // naming the model, at every entry point; a type name without any model is
 // left without a modulus update and raises nothing.
 TEST(PYRegistryTest, AbsentModelsStopTheRunUnknownTypesAreLeftAlone) {
-  const std::vector<LayerInput> layers = {kClay, {8, 70.0, 100.0, "115", "120"}};
+  // Vuggy limestone stands for a model this build lacks while it lacks one.
+  if (Soil_Type(kVuggyLimestone)->routine != nullptr) GTEST_SKIP() << "every model is built";
+  const std::vector<LayerInput> layers = {kClay,
+                                          {kVuggyLimestone, 70.0, 100.0, "140 1500", "140 1500"}};
   const std::string input =
       Pile_Input("PrintPYCurves YES\n", layers, "", Printed_Depths({10.0, 80.0}), 90.0);
-  const std::string text = "Problem:  The computation of liquefied sand p-y curves";
+  const std::string text = "Problem:  The computation of vuggy limestone p-y curves";
   {
     PYRun run(input);
     Set_Up_PY_For_Load_Case(run.state());
