@@ -47,6 +47,7 @@ enum class Quantity : unsigned char {
   kStrain,             // eps50: 0 (the default) or 1e-15 <= x < 1
   kMultiplier,         // p- and y-multipliers: 0 to 1000
   kStiffness,          // bending stiffness, rotational restraint: |x| <= 1e20
+  kFrictionNeeded,     // a friction angle the model cannot do without: 1e-8 <= phi < 90
 };
 
 // Checks `value` against the range of `quantity`; outside it raises Input

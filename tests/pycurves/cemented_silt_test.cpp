@@ -266,16 +266,35 @@ TEST(CementedSiltTest, SecantModulus) {
                       {"multipliers", 0.3, 0.5 * Cem_Hand_p(h, 0.15) / 0.3, true}});
 }
 
-// Values the criterion cannot use stop the run with their numbered error:
-// cohesion 0 below the layer top (Input Data Error 48 naming the layer, the
-// depth and c), friction angle 0 (Input Data Error 10), a ground slope
-// steeper than the friction angle (Runtime Error 23); a negative k is
-// refused when it is read.
+// Values the criterion cannot use are refused when they are read (Input
+// Data Error 92 naming the line and the value): a negative k, a friction
+// angle of 0, a cohesion of 0 at the layer bottom. Within the analysis the
+// criterion's own errors remain as guards: cohesion 0 below the layer top
+// (Input Data Error 48 naming the layer, the depth and c), friction angle 0
+// (Input Data Error 10), a ground slope steeper than the friction angle
+// (Runtime Error 23).
 TEST(CementedSiltTest, UnusableValuesAreNumberedErrors) {
+  struct Refused {
+    const char* top;
+    const char* bottom;
+    const char* what;
+  };
+  for (const Refused& r :
+       {Refused{"115 100 33 0.01 -5", "115 100 33 0.01 -5", "k at the top of soil layer 1"},
+        Refused{"115 100 0 0.01 100", "115 100 33 0.01 100",
+                "friction angle at the top of soil layer 1"},
+        Refused{"115 100 33 0.01 100", "115 0 33 0.01 100", "c at the bottom of soil layer 1"}}) {
+    SCOPED_TRACE(r.what);
+    const ReadResult read =
+        Read_Input(Pile_Input("", {{kCementedSilt, 0.0, 70.0, r.top, r.bottom}}, "", ""));
+    EXPECT_EQ(read.status(), 192);
+    EXPECT_TRUE(Contains(read.report, r.what)) << read.report;
+  }
   {
-    // The layer ends at the pile tip, where c reaches 0.
+    // The layer ends at the pile tip, where c is set to 0.
     PYRun run(Pile_Input(
-        "", {{kCementedSilt, 0.0, 50.0, "115 100 33 0.01 100", "115 0 33 0.01 100"}}, "", ""));
+        "", {{kCementedSilt, 0.0, 50.0, "115 100 33 0.01 100", "115 100 33 0.01 100"}}, "", ""));
+    run.state().model.soil.point[1].strength = 0.0;
     run.Deflect_All(0.1);
     Compute_Soil_Moduli(run.state());
     EXPECT_EQ(run.status(), 148);
@@ -286,7 +305,9 @@ TEST(CementedSiltTest, UnusableValuesAreNumberedErrors) {
     EXPECT_TRUE(Contains(report, "          Layer = 1, Depth = 50.000 ft, c = 0.0000 psi\n"));
   }
   {
-    PYRun run(Cem_Input("115 100 0 0.01 100", {5.0}));
+    PYRun run(Cem_Input(Cem_Values(100.0, 100.0), {5.0}));
+    run.state().model.soil.point[0].phi = 0.0;
+    run.state().model.soil.point[1].phi = 0.0;
     Print_PY_Curves_At_Depths(run.state());
     EXPECT_EQ(run.status(), 110);
     EXPECT_TRUE(Contains(run.Finish().messages,
@@ -300,12 +321,6 @@ TEST(CementedSiltTest, UnusableValuesAreNumberedErrors) {
     EXPECT_TRUE(
         Contains(run.Finish().report, "than the angle of friction for cemented silt for layer 1."));
     EXPECT_TRUE(PY_Blocks(run.Finish().report).empty()) << "before any curve";
-  }
-  {
-    const ReadResult read = Read_Input(Pile_Input(
-        "", {{kCementedSilt, 0.0, 70.0, "115 100 33 0.01 -5", "115 100 33 0.01 -5"}}, "", ""));
-    EXPECT_EQ(read.status(), 192);
-    EXPECT_TRUE(Contains(read.report, "-5")) << read.report;
   }
 }
 
