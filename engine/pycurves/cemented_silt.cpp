@@ -366,7 +366,9 @@ void Write_Values_To_Pu(RunState& state, const PYCall& call, const CemStation& c
   Write_PY_Value(state, "Equiv. depth of p-y curve below ground surface", Report_Depth(state, s.z),
                  3, units.depth);
   Write_PY_Diameter(state, s.b);
-  Write_PY_Value(state, "Avg. eff. unit weight to depth ", s.gamma, 5, units.unit_weight);
+  // Internal units: pci in US customary runs, then pcf on its own line.
+  Write_PY_Value(state, "Avg. eff. unit weight to depth ", s.gamma, 5,
+                 us ? "pci" : units.unit_weight);
   if (us) Write_PY_Value(state, "Average Effective Unit Weight", s.gamma * 1728.0, 3, "pcf");
   Write_PY_Value(state, "Undrained cohesion", c.c, 3, units.stress);
   if (us) Write_PY_Value(state, "Undrained cohesion", c.c * 144.0, 3, "psf");

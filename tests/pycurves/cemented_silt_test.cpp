@@ -151,6 +151,8 @@ TEST(CementedSiltTest, EachSegmentShallowAndDeep) {
     EXPECT_NEAR(Labelled(block, "Pm = 1.5 Pu,phi + 1.0 Pu,c"), h.Pm, kLabelled);
     EXPECT_NEAR(Labelled(block, "Pu = A Pu,phi"), h.Pu, kLabelled);
     EXPECT_NEAR(Labelled(block, "x/B ratio"), c.depth_ft / 2.0, kLabelled);
+    EXPECT_TRUE(Contains(block, Value_Line("Avg. eff. unit weight to depth ", "     0.06655 pci")));
+    EXPECT_TRUE(Contains(block, Value_Line("Average Effective Unit Weight", "     115.000 pcf")));
     EXPECT_TRUE(Contains(block, c.shape));
     const std::array<double, 17> y = Cem_Hand_Deflections(h);
     const auto rows = Curve_Rows(block);
