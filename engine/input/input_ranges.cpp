@@ -28,7 +28,7 @@ constexpr double kBig = kInputMagnitudeLimit;
 constexpr double kTiny = kInputSmallestMagnitude;
 
 // Indexed by Quantity.
-constexpr std::array<RangeRow, 14> kRanges = {{
+constexpr std::array<RangeRow, 15> kRanges = {{
     {-kBig, false, kBig, false, false, "between -1.0E+15 and 1.0E+15"},
     {kTiny, false, kBig, false, false, "between 1.0E-15 and 1.0E+15 (greater than zero)"},
     {kTiny, false, kBig, false, true, "0 or between 1.0E-15 and 1.0E+15"},
@@ -44,9 +44,10 @@ constexpr std::array<RangeRow, 14> kRanges = {{
     {0.0, true, 0.01, false, false, "greater than 0 and at most 0.01"},
     {-kInputStiffnessLimit, false, kInputStiffnessLimit, false, false,
      "between -1.0E+20 and 1.0E+20"},
+    {1.0e-8, false, 90.0, true, false, "1.0E-08 or more and less than 90 degrees"},
 }};
 
-static_assert(kRanges.size() == static_cast<std::size_t>(Quantity::kStiffness) + 1,
+static_assert(kRanges.size() == static_cast<std::size_t>(Quantity::kFrictionNeeded) + 1,
               "one range per quantity, in the order of the enumeration");
 
 bool In_Range(const RangeRow& row, double value) {
@@ -192,12 +193,14 @@ const SoilRow kSoilRows[] = {
       {&SoilPoint::intact_modulus, "E_i", Quantity::kNotNegative},
       {&SoilPoint::rock_mass_modulus, "E_rm", Quantity::kNotNegative}}},
     {kLoess, {kGamma, {&SoilPoint::cone_tip, "qc", Quantity::kNotNegative}}},
+    // The c-phi criterion divides by c below the layer top (the bottom c is
+    // checked on its own) and needs friction throughout.
     {kCementedSilt,
      {kGamma,
       {&SoilPoint::strength, "c", Quantity::kNotNegative},
-      {&SoilPoint::phi, "friction angle", Quantity::kFrictionAngle},
+      {&SoilPoint::phi, "friction angle", Quantity::kFrictionNeeded},
       kEps50,
-      kAnyK}},
+      kDefaultK}},
     {kElasticSubgrade,
      {kGamma, {&SoilPoint::elastic_subgrade, "elastic subgrade modulus", Quantity::kNotNegative}}},
     {kUserPYCurves, {kGamma}},
@@ -246,6 +249,11 @@ bool Check_Soil_Property_Line(RunState& state, int layer, bool at_top) {
                                 " of soil layer " + std::to_string(layer + 1) + " (SOIL LAYERS)",
                             value, field.quantity);
     }
+  }
+  if (type == kCementedSilt && !at_top) {
+    return Check_Quantity(
+        state, "c at the bottom of soil layer " + std::to_string(layer + 1) + " (SOIL LAYERS)",
+        point.strength, Quantity::kPositive);
   }
   return true;
 }

@@ -49,6 +49,7 @@ enum class Quantity : unsigned char {
   kRockPoissonsRatio,  // Poisson's ratio of massive rock: 0 < nu < 0.5 (e^(-2 nu) K_i)
   kRockStrainFactor,   // k_rm of weak rock: 0 < k_rm <= 0.01 (y_rm = k_rm b)
   kStiffness,          // bending stiffness, rotational restraint: |x| <= 1e20
+  kFrictionNeeded,     // a friction angle the model cannot do without: 1e-8 <= phi < 90
 };
 
 // Checks `value` against the range of `quantity`; outside it raises Input

@@ -14,6 +14,7 @@
 #include "model/node_table.h"
 #include "model/soil_lookup.h"
 #include "pycurves/equivalent_depths.h"
+#include "pycurves/liquefied_sand_soil.h"
 #include "pycurves/py_model.h"
 #include "run/messages.h"
 #include "run/run_state.h"
@@ -24,31 +25,6 @@ namespace ravok {
 namespace {
 
 constexpr int kIntervals = 100;
-
-// Residual shear strength of a liquefied sand from its blow count (N1)60-cs,
-// in psf: linear to 0 below 5 blows, a cubic fit from 5 to 16, held beyond.
-double Residual_Strength_From_Blows(double N) {
-  const auto fit = [](double n) {
-    return ((0.083467 * n + 2.000777) * n - 12.642774) * n + 90.689977;
-  };
-  if (N < 5.0) return (N / 5.0) * 87.928907;
-  return fit(std::min(N, 16.0));
-}
-
-// Residual strength of a "HyLiqSnd" layer at x (psi; kPa). US inputs are
-// read in psf and left unconverted, as are computed values.
-double Residual_Strength(RunState& state, int layer, double x, bool us) {
-  const SoilProfile& profile = state.model.soil;
-  const SoilPoint& top = profile.point[static_cast<std::size_t>(Top_Point(layer - 1))];
-  const SoilPoint& bottom = profile.point[static_cast<std::size_t>(Bottom_Point(layer - 1))];
-  if (top.residual_strength <= 0.0 && bottom.residual_strength <= 0.0) {
-    const double psf =
-        Residual_Strength_From_Blows(fn_Value_in_Layer(state, layer, x, SoilValue::SPT));
-    return us ? psf / 144.0 : psf / 20.8854351212083;
-  }
-  const double value = fn_Value_in_Layer(state, layer, x, SoilValue::ResidualStrength);
-  return us ? value / 144.0 : value;
-}
 
 // The last p of the user's top and bottom curves, interpolated at x.
 double User_Last_p(const RunState& state, int layer, double x) {
@@ -91,7 +67,7 @@ bool Point_Soil(RunState& state, int layer, double x, LayeringSoil& soil) {
     if (J > 0.0) soil.J = J;
   }
   if (soil.type == kHybridLiquefiedSand) {
-    soil.residual_strength = Residual_Strength(state, layer, x, soil.us);
+    soil.residual_strength = fn_Hybrid_Residual_Strength(state, layer, x).value;
   }
   if (soil.type == kLoess) {
     // Near the pile head the cone resistance is scaled by s / (2b) + 0.5.

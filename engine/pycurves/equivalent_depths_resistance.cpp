@@ -11,6 +11,7 @@
 
 #include "model/soil_profile.h"
 #include "pycurves/equivalent_depths.h"
+#include "pycurves/liquefied_sand_soil.h"
 #include "pycurves/stiff_clay.h"
 
 namespace ravok {
@@ -66,28 +67,17 @@ double Liquefied_Sand_pu(const LayeringSoil& soil) {
   const double z_t = soil.true_depth;
   const bool hybrid = soil.type == kHybridLiquefiedSand;
   const double b_m = soil.us ? soil.b * 0.0254 : soil.b;
-  // Normalized depth: the true depth in the top layer, the effective
-  // vertical stress over 10 kN/m3 below it.
-  double z_n = soil.us ? z_t * 0.0254 : z_t;
-  if (!soil.first_layer) {
-    if (!soil.us) {
-      z_n = z_t * soil.gamma / 10.0;
-    } else if (hybrid) {
-      z_n = z_t * 0.0254 * soil.gamma * 271.4471312 / 10.0;
-    } else {
-      z_n = (soil.gamma * z_t / 0.0368396) * 0.0254;
-    }
-  }
+  const double z_n =
+      fn_Liquefied_Normalized_Depth(soil.us, soil.first_layer, hybrid, z_t, soil.gamma);
   const double limit = fn_Layering_Liquefied_Sand_Limit(b_m, z_n);
-  if (!hybrid) return soil.us ? limit * 5.710147152 : limit;
+  if (!hybrid) return soil.us ? limit * kLiqSandKNPerMToLbPerIn : limit;
 
   // Residual resistance of the soft-clay form with J = 0.5 at the true depth.
-  constexpr double kLbPerInToKNPerM = 5.710146660845636;
   const double S_r = soil.residual_strength;
   double p_ur = S_r > 0.0 ? fn_Layering_Clay_pu(S_r, soil.gamma, 0.5, soil.b, z_t) : 0.0;
-  if (soil.us) p_ur /= kLbPerInToKNPerM;
+  if (soil.us) p_ur /= kHybridKNPerMToLbPerIn;
   const double p = std::min(p_ur, limit);
-  return soil.us ? p * kLbPerInToKNPerM : p;
+  return soil.us ? p * kHybridKNPerMToLbPerIn : p;
 }
 
 }  // namespace
@@ -152,13 +142,7 @@ double fn_Layering_API_Sand_pu(double phi, double gamma, double b, double z, dou
 }
 
 double fn_Layering_Liquefied_Sand_Limit(double b_m, double z_n) {
-  // Diameter factor, continuous at 0.3 m: 3.81 ln 0.3 + 5.6 = 1.01286...
-  const double P_d = b_m < 0.3 ? (b_m / 0.3) * 1.0128636155181834 : 3.81 * std::log(b_m) + 5.6;
-  const double A = 3.0e-7 * std::pow(z_n + 1.0, 6.05);
-  const double B = 2.8 * std::pow(z_n + 1.0, 0.11);
-  const double C = 2.85 * std::pow(z_n + 1.0, -0.41);
-  const double p_150 = A * std::pow(150.0 * B, C);  // per unit P_d at 150 mm
-  return P_d * std::min(p_150, 15.0);
+  return Dilative_Curve(fn_Liquefied_Diameter_Factor(b_m, true), z_n).P_u;
 }
 
 double fn_Layering_pu(const LayeringSoil& soil, double shallow, double deep) {

@@ -31,27 +31,6 @@ namespace {
 
 constexpr int kPrintedPoints = 17;
 
-// Reese et al. (1974), coefficients A and B against z/b, linear between the
-// tabulated points; the first segment extends above z/b = 0, beyond z/b = 6
-// the last value holds.
-constexpr std::array<double, 10> kRatio = {0.0, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0};
-constexpr std::array<double, 10> kAStatic = {2.83, 2.48, 2.11, 1.76, 1.48,
-                                             1.23, 1.06, 0.9,  0.88, 0.88};
-constexpr std::array<double, 10> kBStatic = {2.14, 1.83, 1.54, 1.27, 1.05,
-                                             0.86, 0.71, 0.53, 0.5,  0.5};
-constexpr std::array<double, 10> kACyclic = {0.75, 0.93, 1.07, 1.11, 1.03,
-                                             0.98, 0.94, 0.9,  0.88, 0.88};
-constexpr std::array<double, 10> kBCyclic = {0.53, 0.72, 0.83, 0.86, 0.82,
-                                             0.77, 0.7,  0.55, 0.55, 0.55};
-
-double Interpolate_Coefficient(const std::array<double, 10>& table, double ratio) {
-  if (ratio >= kRatio.back()) return table.back();
-  std::size_t j = 1;
-  while (j + 1 < kRatio.size() && ratio > kRatio[j]) ++j;
-  const double fraction = (ratio - kRatio[j - 1]) / (kRatio[j] - kRatio[j - 1]);
-  return table[j - 1] + fraction * (table[j] - table[j - 1]);
-}
-
 enum class CurveShape { kNormal, kTriLinear, kBiLinear };
 
 // What the curve of a node needs at every deflection.
@@ -185,8 +164,8 @@ bool Build_Curve(RunState& state, const PYCall& call, const PYStation& station, 
 
   curve.cyclic = state.model.options.b_CyclicLoading;
   const double ratio = s.z / s.b;
-  curve.A = Interpolate_Coefficient(curve.cyclic ? kACyclic : kAStatic, ratio);
-  curve.B = Interpolate_Coefficient(curve.cyclic ? kBCyclic : kBStatic, ratio);
+  curve.A = fn_Reese_Sand_A(ratio, curve.cyclic);
+  curve.B = fn_Reese_Sand_B(ratio, curve.cyclic);
   curve.Pu = curve.A * curve.ps;
   curve.Pm = curve.B * curve.ps;
   curve.Ym = s.b / 60.0;

@@ -3,6 +3,7 @@
 // Koop (1974); on sloping ground the active coefficient is the Rankine value
 // for a sloping backfill and the passive and at-rest terms of the wedge are
 // scaled by the slope factors D and (1 + E).
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -125,24 +126,53 @@ bool Look_Up_Sand(RunState& state, const PYCall& call, const PYStation& station,
   return true;
 }
 
-namespace {
-
-// The wedge of Reese et al. (1974) with its passive terms scaled by D and
-// its at-rest terms by (1 + E); D = 1, E = 0 on flat ground.
-double Wedge_Resistance(const SandSoil& s, double D, double E) {
+double Sand_Wedge_Bracket(const SandSoil& s, double D, double E) {
   const double tan_phi = std::tan(s.phi);
   const double tan_a = std::tan(s.alpha);
   const double tan_b = std::tan(s.beta);
   const double tan_bp = std::tan(s.beta - s.phi);
   const double sin_b = std::sin(s.beta);
   const double z = s.z;
-  return s.gamma * z *
-         (tan_b / tan_bp * (z * tan_a * tan_b * D + s.b) * D - s.Ka_s * s.b +
-          (1.0 + E) * kSandK0 * z * tan_phi * sin_b / (std::cos(s.alpha) * tan_bp) +
-          (1.0 + E) * kSandK0 * z * tan_b * (tan_phi * sin_b - tan_a));
+  return tan_b / tan_bp * (z * tan_a * tan_b * D + s.b) * D - s.Ka_s * s.b +
+         (1.0 + E) * kSandK0 * z * tan_phi * sin_b / (std::cos(s.alpha) * tan_bp) +
+         (1.0 + E) * kSandK0 * z * tan_b * (tan_phi * sin_b - tan_a);
+}
+
+namespace {
+
+// The wedge of Reese et al. (1974) with its passive terms scaled by D and
+// its at-rest terms by (1 + E); D = 1, E = 0 on flat ground.
+double Wedge_Resistance(const SandSoil& s, double D, double E) {
+  return s.gamma * s.z * Sand_Wedge_Bracket(s, D, E);
+}
+
+constexpr std::array<double, 10> kRatio = {0.0, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0};
+constexpr std::array<double, 10> kAStatic = {2.83, 2.48, 2.11, 1.76, 1.48,
+                                             1.23, 1.06, 0.9,  0.88, 0.88};
+constexpr std::array<double, 10> kBStatic = {2.14, 1.83, 1.54, 1.27, 1.05,
+                                             0.86, 0.71, 0.53, 0.5,  0.5};
+constexpr std::array<double, 10> kACyclic = {0.75, 0.93, 1.07, 1.11, 1.03,
+                                             0.98, 0.94, 0.9,  0.88, 0.88};
+constexpr std::array<double, 10> kBCyclic = {0.53, 0.72, 0.83, 0.86, 0.82,
+                                             0.77, 0.7,  0.55, 0.55, 0.55};
+
+double Interpolate_Coefficient(const std::array<double, 10>& table, double ratio) {
+  if (ratio >= kRatio.back()) return table.back();
+  std::size_t j = 1;
+  while (j + 1 < kRatio.size() && ratio > kRatio[j]) ++j;
+  const double fraction = (ratio - kRatio[j - 1]) / (kRatio[j] - kRatio[j - 1]);
+  return table[j - 1] + fraction * (table[j] - table[j - 1]);
 }
 
 }  // namespace
+
+double fn_Reese_Sand_A(double ratio, bool cyclic) {
+  return Interpolate_Coefficient(cyclic ? kACyclic : kAStatic, ratio);
+}
+
+double fn_Reese_Sand_B(double ratio, bool cyclic) {
+  return Interpolate_Coefficient(cyclic ? kBCyclic : kBStatic, ratio);
+}
 
 double Sand_Wedge_Flat(const SandSoil& s) { return Wedge_Resistance(s, 1.0, 0.0); }
 

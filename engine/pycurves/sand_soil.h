@@ -69,6 +69,21 @@ double fn_k_Default_Sand(RunState& state, double phi, double gamma);
 //         + K0 z tan(beta) (tan(phi) sin(beta) - tan(alpha)) - Ka_s b].
 double Sand_Wedge_Flat(const SandSoil& soil);
 
+// The bracket of the wedge resistance, pst = gamma' z [bracket], with the
+// passive terms scaled by D and the at-rest terms by (1 + E) (D = 1, E = 0 on
+// flat ground; z is the depth of the shallow-wedge terms):
+//   tan(beta) / tan(beta - phi) (z D tan(alpha) tan(beta) + b) D - Ka_s b
+//   + (1 + E) K0 z tan(phi) sin(beta) / (cos(alpha) tan(beta - phi))
+//   + (1 + E) K0 z tan(beta) (tan(phi) sin(beta) - tan(alpha))   (length).
+double Sand_Wedge_Bracket(const SandSoil& soil, double D, double E);
+
+// Reese et al. (1974), the empirical coefficients A (of P_u) and B (of P_m)
+// of static or cyclic loading against z/b, linear between the tabulated
+// points; the first segment extends above z/b = 0, beyond z/b = 6 the last
+// value holds.
+double fn_Reese_Sand_A(double ratio, bool cyclic);
+double fn_Reese_Sand_B(double ratio, bool cyclic);
+
 // The sloping-ground factor f = 1 + t when the deflection pushes the wedge
 // the way the ground falls (signs of d and theta equal), 1 - t otherwise,
 // with t = tan|theta| tan(beta). `zero_pushes_downhill`: a direction value

@@ -79,53 +79,30 @@ TEST(PYRegistryTest, EveryTypeCodeHasItsRow) {
   }
   EXPECT_EQ(Soil_Type(0), nullptr);
   EXPECT_EQ(Soil_Type(kSoilTypeCodes + 1), nullptr);
-  for (int code : {kSoftClay, kSoftClayWithJ, kStiffClayFreeWater, kStiffClayNoWater,
-                   kStiffClayNoWaterK, kSandReese, kApiSand, kWeakRock, kVuggyLimestone, kPiedmont,
-                   kMassiveRock, kLoess, kElasticSubgrade, kUserPYCurves}) {
+  for (int code :
+       {kSoftClay, kSoftClayWithJ, kStiffClayFreeWater, kStiffClayNoWater, kStiffClayNoWaterK,
+        kSandReese, kApiSand, kLiquefiedSand, kHybridLiquefiedSand, kWeakRock, kVuggyLimestone,
+        kPiedmont, kMassiveRock, kLoess, kCementedSilt, kElasticSubgrade, kUserPYCurves}) {
     EXPECT_NE(Soil_Type(code)->routine, nullptr) << code;
   }
 }
 
-// A layer whose model this build lacks stops the run with Runtime Error 98
-// naming the model, at every entry point; a type name without any model is
-// left without a modulus update and raises nothing.
-TEST(PYRegistryTest, AbsentModelsStopTheRunUnknownTypesAreLeftAlone) {
-  const std::vector<LayerInput> layers = {kClay, {8, 70.0, 100.0, "115", "120"}};
-  const std::string input =
-      Pile_Input("PrintPYCurves YES\n", layers, "", Printed_Depths({10.0, 80.0}), 90.0);
-  const std::string text = "Problem:  The computation of liquefied sand p-y curves";
-  {
-    PYRun run(input);
-    Set_Up_PY_For_Load_Case(run.state());
-    EXPECT_EQ(run.status(), 298);
-    EXPECT_TRUE(Contains(run.Finish().report, text));
-  }
-  {
-    PYRun run(input);
-    Update_Layer_Soil_Moduli(run.state(), 1);
-    EXPECT_EQ(run.status(), 0) << "the clay layer has its model";
-    Update_Layer_Soil_Moduli(run.state(), 2);
-    EXPECT_EQ(run.status(), 298);
-    EXPECT_TRUE(Contains(run.Finish().messages, text));
-  }
-  {
-    PYRun run(input);
-    Print_PY_Curves_At_Depths(run.state());
-    EXPECT_EQ(run.status(), 298);
-    EXPECT_EQ(PY_Blocks(run.Finish().report).size(), 1u) << "the clay curve comes first";
-  }
-  {
-    PYRun run(input);
-    RunState& state = run.state();
-    state.model.soil.i_SoilLayer_py_Type[1] = 18;  // "Frz Soil"
-    const int node = state.nodes.i_TopNodeInLayer[2];
-    ASSERT_GT(node, 0);
-    state.nodes.Es_Node[static_cast<std::size_t>(node)] = 123.0;
-    Set_Up_PY_For_Load_Case(state);
-    Compute_Soil_Moduli(state);
-    EXPECT_EQ(run.status(), 0);
-    EXPECT_EQ(state.nodes.Es_Node[static_cast<std::size_t>(node)], 123.0);
-  }
+// A type code without a p-y model (codes 18 to 20) is left without a
+// modulus update and raises nothing: every soil and rock type of the input
+// has its model.
+TEST(PYRegistryTest, TypesWithoutAModelAreLeftAlone) {
+  const std::vector<LayerInput> layers = {kClay,
+                                          {kVuggyLimestone, 70.0, 100.0, "140 1500", "140 1500"}};
+  PYRun run(Pile_Input("", layers, "", "", 90.0));
+  RunState& state = run.state();
+  state.model.soil.i_SoilLayer_py_Type[1] = 18;  // "Frz Soil"
+  const int node = state.nodes.i_TopNodeInLayer[2];
+  ASSERT_GT(node, 0);
+  state.nodes.Es_Node[static_cast<std::size_t>(node)] = 123.0;
+  Set_Up_PY_For_Load_Case(state);
+  Compute_Soil_Moduli(state);
+  EXPECT_EQ(run.status(), 0);
+  EXPECT_EQ(state.nodes.Es_Node[static_cast<std::size_t>(node)], 123.0);
 }
 
 // Each printed depth is evaluated by the model of the layer that holds it,
