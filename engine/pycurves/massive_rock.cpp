@@ -158,19 +158,22 @@ bool Layer_Value(RunState& state, int layer, double x, SoilValue which, double& 
   const double top = soil.XLayerTop[l];
   const double bottom = soil.XLayerBottom[l];
   const bool nu = which == SoilValue::Poisson;
-  const std::string of_layer = " for layer " + std::to_string(layer) + ".";
-  const std::string name = nu ? "Poisson's ratio" : "rock mass modulus";
+  // The texts are built only when a value is refused: this runs at every
+  // node of the layer.
+  const auto of_layer = [layer] { return " for layer " + std::to_string(layer) + "."; };
+  const std::string_view name = nu ? "Poisson's ratio" : "rock mass modulus";
   if (x < top || x > bottom) {
-    Report_Layer_Value_Problem(state, nu ? 83 : 87,
-                               "The nodal point depth is out-of-range for " + name + of_layer,
-                               layer, x, true, "", 0.0);
+    Report_Layer_Value_Problem(
+        state, nu ? 83 : 87,
+        "The nodal point depth is out-of-range for " + std::string(name) + of_layer(), layer, x,
+        true, "", 0.0);
     return false;
   }
   if (bottom - top <= 0.0) {
     Report_Layer_Value_Problem(
         state, nu ? 84 : 88,
-        "The depth range for " + name + " is less than or equal to zero" + of_layer, layer, x, true,
-        "", 0.0);
+        "The depth range for " + std::string(name) + " is less than or equal to zero" + of_layer(),
+        layer, x, true, "", 0.0);
     return false;
   }
   const double v_top = Soil_Point_Value(soil, Top_Point(layer - 1), which);
@@ -179,20 +182,20 @@ bool Layer_Value(RunState& state, int layer, double x, SoilValue which, double& 
   if (nu && value <= 0.0) {
     Report_Layer_Value_Problem(
         state, 85,
-        "The interpolated value for Poisson's ratio is less than or equal to zero" + of_layer,
+        "The interpolated value for Poisson's ratio is less than or equal to zero" + of_layer(),
         layer, x, false, "Interpolated value of Poisson's ratio = ", value);
     return false;
   }
   if (nu && value >= 0.5) {
     Report_Layer_Value_Problem(
         state, 86,
-        "The interpolated value for Poisson's ratio is greater than or equal to 0.5" + of_layer,
+        "The interpolated value for Poisson's ratio is greater than or equal to 0.5" + of_layer(),
         layer, x, false, "Interpolated value of Poisson's ratio = ", value);
     return false;
   }
   if (!nu && value < 0.0) {
     Report_Layer_Value_Problem(
-        state, 89, "The interpolated value for rock mass modulus is less than zero" + of_layer,
+        state, 89, "The interpolated value for rock mass modulus is less than zero" + of_layer(),
         layer, x, false, "Interpolated value of rock mass modulus = ", value);
     return false;
   }
