@@ -79,6 +79,30 @@ struct StiffnessPoint {
   double V = 0.0, M = 0.0, K22 = 0.0, K23 = 0.0, K32 = 0.0, K33 = 0.0, ytop = 0.0, theta = 0.0;
 };
 
+// A step of the pile-head stiffness matrix: its pile-head condition and the
+// pile-head response of its converged solution (all zero when the step was
+// not computed).
+struct StiffnessStep {
+  bool computed = false;
+  int i_Type_BC = 0;
+  double value1 = 0.0, value2 = 0.0;  // as for a load case of that type
+  double ytop = 0.0;                  // pile-head deflection y(1)
+  double theta = 0.0;                 // pile-head rotation S(1), radians
+  double V = 0.0;                     // pile-head shear
+  double M = 0.0;                     // pile-head moment
+};
+
+// The pile-head stiffness matrix: 2n steps, 1..n pushing the head with its
+// rotation held (K22, K32), n+1..2n turning it with its deflection held or
+// free of moment (K23, K33); point k of the curve pairs steps k and n + k.
+struct StiffnessMatrixResults {
+  int method = 0;  // 0 loads of load case 1, 1 its head movements, 2 input maxima
+  int points = 0;  // n
+  int computed_steps = 0;
+  std::vector<StiffnessStep> steps;   // step j at [j - 1]
+  std::vector<StiffnessPoint> curve;  // point k at [k - 1]
+};
+
 // A step of the push-over analysis.
 struct PushoverStep {
   int step = 0;
@@ -109,7 +133,7 @@ struct RunResults {
   int units = 0;                       // 1 US customary, 2 SI
   int node_count = 0;                  // nodes of every load case
   std::vector<LoadCaseResults> cases;  // load case c at [c - 1]
-  std::vector<StiffnessPoint> stiffness_matrix;
+  StiffnessMatrixResults stiffness_matrix;
   std::vector<PushoverStep> pushover;
   BucklingResults buckling;
 };
