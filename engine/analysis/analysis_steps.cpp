@@ -3,6 +3,7 @@
 #include "analysis/analysis_steps.h"
 
 #include "run/run_state.h"
+#include "text/report_writer.h"
 
 namespace ravok {
 
@@ -52,6 +53,14 @@ IterationOutcome Solve_Step(RunState& state, const PileHeadCondition& head, int 
   options.b_LimitConvergedDeflection = head.i_Type_BC <= 3;
   return Iterate_Solution(state, options);
 }
+
+void Write_Step_Progress(RunState& state, std::string_view progress, int j) {
+  Put_Text(state.messages, progress);
+  Put_Int(state.messages, j, 0);
+  End_Line(state.messages);
+}
+
+int Iterations_Made(const RunState& state) { return state.load_case.iteration; }
 
 double fn_Head_Value1(const PileHeadCondition& head) {
   return head.i_Type_BC <= 3 ? head.V : head.Yt;

@@ -9,12 +9,14 @@
 
 #include <array>
 #include <memory>
+#include <string_view>
 
 #include "analysis/fd_solver.h"
 #include "analysis/load_case_iteration.h"
 #include "model/limits.h"
 #include "model/node_table.h"
 #include "pycurves/py_framework.h"
+#include "text/output_file.h"
 
 namespace ravok {
 
@@ -52,6 +54,12 @@ std::unique_ptr<LoadCaseSnapshot> Save_Load_Case_State(const RunState& state);
 // Puts the snapshot back, exactly.
 void Restore_Load_Case_State(RunState& state, const LoadCaseSnapshot& saved);
 
+// "<progress><j>" on the runtime message file.
+void Write_Step_Progress(RunState& state, std::string_view progress, int j);
+
+// The solutions made by the latest iteration.
+int Iterations_Made(const RunState& state);
+
 // The step's rules of the iteration.
 struct StepRules {
   // Divergence (|dYmax| above the tolerance while |y(top)| >=
@@ -67,6 +75,41 @@ struct StepRules {
 // an error inside a solution (kRunError).
 IterationOutcome Solve_Step(RunState& state, const PileHeadCondition& head, int profile_case,
                             const StepRules& rules);
+
+// How a series of steps ended: the step that failed (0 when every step
+// converged), its outcome and the number of solutions it made.
+struct SeriesEnd {
+  int step = 0;
+  IterationOutcome outcome = IterationOutcome::kConverged;
+  int iterations = 0;
+};
+
+// Runs the steps in order, each announced by `progress` and its number on
+// the runtime message file and solved by Solve_Step with the profile of
+// the last load case analysed; `on_converged(j)` takes the converged
+// solution of step j (the run state holds it). The series ends at the first
+// step that does not converge. The load case's state is put back before
+// the return, after success and failure alike.
+template <class OnConverged>
+SeriesEnd Run_Steps(RunState& state, const StepTable& steps, std::string_view progress,
+                    const StepRules& rules, OnConverged&& on_converged) {
+  const std::unique_ptr<LoadCaseSnapshot> saved = Save_Load_Case_State(state);
+  const int profile_case = saved->load_case.load_case;
+  SeriesEnd end;
+  for (int j = 1; j <= steps.count; ++j) {
+    Write_Step_Progress(state, progress, j);
+    const IterationOutcome outcome =
+        Solve_Step(state, steps.head[static_cast<std::size_t>(j - 1)], profile_case, rules);
+    if (outcome == IterationOutcome::kConverged) {
+      on_converged(j);
+      continue;
+    }
+    end = {j, outcome, Iterations_Made(state)};
+    break;
+  }
+  Restore_Load_Case_State(state, *saved);
+  return end;
+}
 
 // Value 1 and value 2 of a pile-head condition, by its type: 1 V, M; 2 V, S;
 // 3 V, Kr; 4 Yt, M; 5 Yt, S.

@@ -103,12 +103,25 @@ struct StiffnessMatrixResults {
   std::vector<StiffnessPoint> curve;  // point k at [k - 1]
 };
 
-// A step of the push-over analysis.
+// A converged step of the push-over analysis: the imposed head deflection,
+// the head shear and moment that hold it, the largest |M| and |V| in the
+// pile and the depths along the pile where they are last reached.
 struct PushoverStep {
   int step = 0;
   int i_Type_BC = 0;  // 4 pinned, 5 fixed
   double head_deflection = 0.0, head_moment = 0.0, max_moment = 0.0, max_shear = 0.0;
   double max_moment_depth = 0.0, max_shear_depth = 0.0;
+  double head_shear = 0.0;
+};
+
+// The push-over curves: the pinned-head steps, then the fixed-head steps
+// (head-condition option 2), in step order.
+struct PushoverResults {
+  int option = 0;        // 0 pinned head, 1 fixed head, 2 both
+  int distribution = 0;  // 0 logarithmic, 1 arithmetic, 2 user list
+  int pinned_steps = 0;  // converged steps of each head condition
+  int fixed_steps = 0;
+  std::vector<PushoverStep> steps;
 };
 
 // A trial thrust of the buckling analysis.
@@ -134,7 +147,7 @@ struct RunResults {
   int node_count = 0;                  // nodes of every load case
   std::vector<LoadCaseResults> cases;  // load case c at [c - 1]
   StiffnessMatrixResults stiffness_matrix;
-  std::vector<PushoverStep> pushover;
+  PushoverResults pushover;
   BucklingResults buckling;
 };
 

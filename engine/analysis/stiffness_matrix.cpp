@@ -83,14 +83,14 @@ void Record_Step(RunState& state, StiffnessStep& step) {
 }
 
 // Runtime Error 28: the solution of a step is not a number; the run ends.
-void Report_Not_A_Number(RunState& state) {
+void Report_Not_A_Number(RunState& state, int iterations) {
   Write_Error_Block(state,
                     {.kind = ErrorKind::kRuntime, .number = 28, .files = BlockFiles::kReport},
                     {"An error has occured in computing pile-head stiffness matrix.",
                      "Either top deflection or the maximum change in deflection is not-a-number "},
                     [&](OutputFile& file) {
                       Put_Text(file, "after iteration ");
-                      Put_Int(file, state.load_case.iteration, 0);
+                      Put_Int(file, iterations, 0);
                       Put_Line(file, " in the pile-head stiffness computations.");
                     });
 }
@@ -98,9 +98,10 @@ void Report_Not_A_Number(RunState& state) {
 // A step that diverged, ran out of iterations or met a thrust beyond the
 // critical load: the series ends there. At the iterations limit the run
 // ends with Runtime Error 45.
-void Report_Failed_Step(RunState& state, int j, const StiffnessStep& step) {
+void Report_Failed_Step(RunState& state, const SeriesEnd& end, const StiffnessStep& step) {
   OutputFile& report = state.report;
-  const int it = state.load_case.iteration;
+  const int j = end.step;
+  const int it = end.iterations;
   Put_Blank_Lines(report, 3);
   Write_Lines(report,
               {"A computational error occurred when computing the pile-head stiffness matrix", ""});
@@ -212,29 +213,17 @@ void Compute_Stiffness_Matrix(RunState& state) {
     step.value2 = fn_Head_Value2(head);
   }
 
-  const std::unique_ptr<LoadCaseSnapshot> saved = Save_Load_Case_State(state);
-  const int profile_case = state.load_case.load_case;
-  const StepRules rules{.first_deflection_test = 6};
-  for (int j = 1; j <= steps.count; ++j) {
-    Put_Text(state.messages, "Computing pile response for pile-head stiffness matrix case ");
-    Put_Int(state.messages, j, 0);
-    End_Line(state.messages);
-    StiffnessStep& step = matrix.steps[static_cast<std::size_t>(j - 1)];
-    const IterationOutcome outcome =
-        Solve_Step(state, steps.head[static_cast<std::size_t>(j - 1)], profile_case, rules);
-    if (outcome == IterationOutcome::kConverged) {
-      Record_Step(state, step);
-      ++matrix.computed_steps;
-      continue;
-    }
-    if (outcome == IterationOutcome::kNotANumber) {
-      Report_Not_A_Number(state);
-    } else if (outcome != IterationOutcome::kRunError) {
-      Report_Failed_Step(state, j, step);
-    }
-    break;
+  const SeriesEnd end =
+      Run_Steps(state, steps, "Computing pile response for pile-head stiffness matrix case ",
+                {.first_deflection_test = 6}, [&](int j) {
+                  Record_Step(state, matrix.steps[static_cast<std::size_t>(j - 1)]);
+                  ++matrix.computed_steps;
+                });
+  if (end.outcome == IterationOutcome::kNotANumber) {
+    Report_Not_A_Number(state, end.iterations);
+  } else if (end.step > 0 && end.outcome != IterationOutcome::kRunError) {
+    Report_Failed_Step(state, end, matrix.steps[static_cast<std::size_t>(end.step - 1)]);
   }
-  Restore_Load_Case_State(state, *saved);
   // After an error that ends the run nothing more is written.
   RAVOK_RETURN_IF_FAILED(state);
   Fill_Curve(matrix);

@@ -20,6 +20,7 @@ TEST(OptionalAnalysisExamples, EachRunsToStatusZero) {
   };
   const Analysis analyses[] = {
       {"stiffness-matrix-", "Computed Pile-head Stiffness Matrix Values", "Line 15:"},
+      {"pushover-", "Results of Push-over Analysis", "Line 17:"},
   };
   for (const Analysis& analysis : analyses) {
     int files = 0;

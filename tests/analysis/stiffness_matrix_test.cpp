@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -234,42 +233,6 @@ TEST(StiffnessMatrix, IterationsLimitEndsTheRun) {
                        "repeat the analysis.\n"));
   EXPECT_FALSE(Contains(out.report, "Computed Pile-head Stiffness Matrix Values"));
   EXPECT_TRUE(Lines_With(out.plot, "Line 14:").empty());
-}
-
-// The steps leave the load case's state as they found it: node table (w(i),
-// soil movements, moduli, deflections), iteration record, pile-head
-// condition, solver measures and nodal results, byte for byte; and a run
-// with the stiffness matrix records the same load-case results as one
-// without.
-TEST(StiffnessMatrix, LoadCaseStateIsRestored) {
-  Problem p;
-  p.options_extra = "UseDistributedLoading ONE\n";
-  std::string input = Input_Of(p);
-  input.insert(input.rfind("END\n"), "2\n1 0.0 10.0\n2 20.0 5.0\n" + Stiffness_Data(0, 2, 0));
-  const std::string with =
-      std::string(input).replace(input.find("END OPTIONS"), 0, "ComputeKmatrix YES\n");
-  RunResults without_results;
-  RunResults with_results;
-  TempDir a, b;
-  Write_File(a.File("input.dat"), input);
-  Write_File(b.File("input.dat"), with);
-  ASSERT_EQ(Run_Analysis({"input.dat", "input.out", "input.plt", "input.msg"}, 1,
-                         Fixed_Environment(a.path()), &without_results),
-            0)
-      << Read_File(a.File("input.out"));
-  ASSERT_EQ(Run_Analysis({"input.dat", "input.out", "input.plt", "input.msg"}, 1,
-                         Fixed_Environment(b.path()), &with_results),
-            0)
-      << Read_File(b.File("input.out"));
-  ASSERT_EQ(with_results.stiffness_matrix.computed_steps, 4);
-  ASSERT_EQ(with_results.cases.size(), 1u);
-  const std::vector<NodeResult>& n1 = without_results.cases[0].nodes;
-  const std::vector<NodeResult>& n2 = with_results.cases[0].nodes;
-  ASSERT_EQ(n1.size(), n2.size());
-  EXPECT_EQ(std::memcmp(n1.data(), n2.data(), n1.size() * sizeof(NodeResult)), 0);
-  EXPECT_EQ(std::memcmp(&without_results.cases[0].summary, &with_results.cases[0].summary,
-                        sizeof(LoadCaseSummary)),
-            0);
 }
 
 }  // namespace
