@@ -82,6 +82,7 @@ struct SeriesEnd {
   int step = 0;
   IterationOutcome outcome = IterationOutcome::kConverged;
   int iterations = 0;
+  int solutions = 0;  // linear solutions made by all the steps run
 };
 
 // Runs the steps in order, each announced by `progress` and its number on
@@ -100,11 +101,14 @@ SeriesEnd Run_Steps(RunState& state, const StepTable& steps, std::string_view pr
     Write_Step_Progress(state, progress, j);
     const IterationOutcome outcome =
         Solve_Step(state, steps.head[static_cast<std::size_t>(j - 1)], profile_case, rules);
+    end.solutions += Iterations_Made(state);
     if (outcome == IterationOutcome::kConverged) {
       on_converged(j);
       continue;
     }
-    end = {j, outcome, Iterations_Made(state)};
+    end.step = j;
+    end.outcome = outcome;
+    end.iterations = Iterations_Made(state);
     break;
   }
   Restore_Load_Case_State(state, *saved);

@@ -150,6 +150,7 @@ void Compute_Pushover(RunState& state) {
                   Record_Step(state, j, pushover.steps.back());
                   ++(state.head.i_Type_BC == 4 ? pushover.pinned_steps : pushover.fixed_steps);
                 });
+  pushover.solutions = end.solutions;
   if (end.outcome == IterationOutcome::kNotANumber) {
     Report_Not_A_Number(state, end);
   } else if (end.step > 0 && end.outcome != IterationOutcome::kRunError) {

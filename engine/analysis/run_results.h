@@ -99,6 +99,7 @@ struct StiffnessMatrixResults {
   int method = 0;  // 0 loads of load case 1, 1 its head movements, 2 input maxima
   int points = 0;  // n
   int computed_steps = 0;
+  int solutions = 0;                  // linear solutions made by all steps
   std::vector<StiffnessStep> steps;   // step j at [j - 1]
   std::vector<StiffnessPoint> curve;  // point k at [k - 1]
 };
@@ -121,6 +122,7 @@ struct PushoverResults {
   int distribution = 0;  // 0 logarithmic, 1 arithmetic, 2 user list
   int pinned_steps = 0;  // converged steps of each head condition
   int fixed_steps = 0;
+  int solutions = 0;  // linear solutions made by all steps
   std::vector<PushoverStep> steps;
 };
 

@@ -219,6 +219,7 @@ void Compute_Stiffness_Matrix(RunState& state) {
                   Record_Step(state, matrix.steps[static_cast<std::size_t>(j - 1)]);
                   ++matrix.computed_steps;
                 });
+  matrix.solutions = end.solutions;
   if (end.outcome == IterationOutcome::kNotANumber) {
     Report_Not_A_Number(state, end.iterations);
   } else if (end.step > 0 && end.outcome != IterationOutcome::kRunError) {
