@@ -260,5 +260,23 @@ TEST(Pushover, FailedStepEndsTheRun) {
   }
 }
 
+// The imposed head deflection is an input: a push to 4 in that has settled
+// by the sixth solution (tolerance 0.1 in) is accepted although only 2 in
+// are allowed, where a load case converging there would fail.
+TEST(Pushover, SettledPushBeyondTheAllowableDeflectionIsAccepted) {
+  Problem p;
+  p.options_extra = "ComputePushover YES\n";
+  p.max_deflection = 2.0;
+  p.tolerance = "0.1";
+  p.load_cases = {"1 2000.0 0.0 0.0 1"};
+  std::string input = Input_Of(p);
+  input.insert(input.rfind("END\n"), Pushover_Data(1, 1, 1, 4.0, 4.0));
+  const RunOutput out = Run_Input(input);
+  ASSERT_EQ(out.status, 0) << out.report;
+  const std::vector<std::string> line17 = Lines_With(out.plot, "Line 17:");
+  ASSERT_EQ(line17.size(), 1u);
+  EXPECT_EQ(Field17(line17[0], 0), 4.0);
+}
+
 }  // namespace
 }  // namespace ravok::test
