@@ -127,7 +127,7 @@ IterationOutcome Iterate_Solution(RunState& state, const IterationOptions& optio
       // A solution that converges to a head deflection beyond the limit (a
       // pile with little or no soil, a load far beyond its capacity) fails
       // as one that diverges.
-      if (std::fabs(y_top) >= settings.MaxDeflectionLimit) {
+      if (options.b_LimitConvergedDeflection && std::fabs(y_top) >= settings.MaxDeflectionLimit) {
         return IterationOutcome::kDeflectionLimit;
       }
       lc.converged = true;

@@ -60,6 +60,9 @@ struct IterationOptions {
   // first solutions, made with the initial soil moduli, do not end the
   // iteration.
   int first_deflection_test = 11;
+  // A converged solution whose |y(top)| reaches MaxDeflectionLimit fails as
+  // one that diverges. Off for a head deflection that is prescribed.
+  bool b_LimitConvergedDeflection = true;
 };
 
 // The start of a nonlinear solution for the node table as built: clears the

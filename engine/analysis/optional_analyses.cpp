@@ -4,12 +4,6 @@
 
 namespace ravok {
 
-void Compute_Stiffness_Matrix(RunState& state) {
-  Stop_With_Unavailable(state, "the pile-head stiffness matrix");
-}
-
-void Compute_Pushover(RunState& state) { Stop_With_Unavailable(state, "the push-over analysis"); }
-
 void Compute_Buckling(RunState& state) { Stop_With_Unavailable(state, "the buckling analysis"); }
 
 }  // namespace ravok

@@ -79,12 +79,51 @@ struct StiffnessPoint {
   double V = 0.0, M = 0.0, K22 = 0.0, K23 = 0.0, K32 = 0.0, K33 = 0.0, ytop = 0.0, theta = 0.0;
 };
 
-// A step of the push-over analysis.
+// A step of the pile-head stiffness matrix: its pile-head condition and the
+// pile-head response of its converged solution (all zero when the step was
+// not computed).
+struct StiffnessStep {
+  bool computed = false;
+  int i_Type_BC = 0;
+  double value1 = 0.0, value2 = 0.0;  // as for a load case of that type
+  double ytop = 0.0;                  // pile-head deflection y(1)
+  double theta = 0.0;                 // pile-head rotation S(1), radians
+  double V = 0.0;                     // pile-head shear
+  double M = 0.0;                     // pile-head moment
+};
+
+// The pile-head stiffness matrix: 2n steps, 1..n pushing the head with its
+// rotation held (K22, K32), n+1..2n turning it with its deflection held or
+// free of moment (K23, K33); point k of the curve pairs steps k and n + k.
+struct StiffnessMatrixResults {
+  int method = 0;  // 0 loads of load case 1, 1 its head movements, 2 input maxima
+  int points = 0;  // n
+  int computed_steps = 0;
+  int solutions = 0;                  // linear solutions made by all steps
+  std::vector<StiffnessStep> steps;   // step j at [j - 1]
+  std::vector<StiffnessPoint> curve;  // point k at [k - 1]
+};
+
+// A converged step of the push-over analysis: the imposed head deflection,
+// the head shear and moment that hold it, the largest |M| and |V| in the
+// pile and the depths along the pile where they are last reached.
 struct PushoverStep {
   int step = 0;
   int i_Type_BC = 0;  // 4 pinned, 5 fixed
   double head_deflection = 0.0, head_moment = 0.0, max_moment = 0.0, max_shear = 0.0;
   double max_moment_depth = 0.0, max_shear_depth = 0.0;
+  double head_shear = 0.0;
+};
+
+// The push-over curves: the pinned-head steps, then the fixed-head steps
+// (head-condition option 2), in step order.
+struct PushoverResults {
+  int option = 0;        // 0 pinned head, 1 fixed head, 2 both
+  int distribution = 0;  // 0 logarithmic, 1 arithmetic, 2 user list
+  int pinned_steps = 0;  // converged steps of each head condition
+  int fixed_steps = 0;
+  int solutions = 0;  // linear solutions made by all steps
+  std::vector<PushoverStep> steps;
 };
 
 // A trial thrust of the buckling analysis.
@@ -109,8 +148,8 @@ struct RunResults {
   int units = 0;                       // 1 US customary, 2 SI
   int node_count = 0;                  // nodes of every load case
   std::vector<LoadCaseResults> cases;  // load case c at [c - 1]
-  std::vector<StiffnessPoint> stiffness_matrix;
-  std::vector<PushoverStep> pushover;
+  StiffnessMatrixResults stiffness_matrix;
+  PushoverResults pushover;
   BucklingResults buckling;
 };
 

@@ -1,0 +1,91 @@
+// Cost of the analyses after the load cases, per analysis and per linear
+// solution, for the elastic 24-in pile in soft clay at 100 increments (101
+// nodes) after its load case of 10 kips head shear and 100 kips thrust.
+//
+// BM_StiffnessMatrix: 2 x 20 steps, method 0 (the loads of the load case),
+// logarithmic levels. BM_Pushover: 20 steps of a pinned head, 0.05 to 4 in
+// on a logarithmic scale, 100 kips thrust. Counters: solutions per
+// analysis, time per solution (compare with BM_LoadCase's time per
+// solution, Args 100/0/10: each analysis must cost no more than its solves,
+// within 20 %), and allocations per analysis: the steps take a fixed three
+// (the load case's state set aside) whatever their number; the rest come
+// from the report rows and plot records written after them, four each.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "allocation_count.h"
+#include "analysis/optional_analyses.h"
+#include "load_case_setup.h"
+#include "run/load_case.h"
+#include "run/run_state.h"
+
+namespace {
+
+// Runs the load case once, then times `analysis` on the state it left.
+template <class Analysis>
+void Time_Analysis(benchmark::State& bench, const std::string& options, const std::string& control,
+                   Analysis analysis, const int& solutions) {
+  const auto state = Set_Up_Load_Case(bench, Problem(100, 1, true, 10, options, control));
+  if (state == nullptr) return;
+  ravok::RunState& s = *state;
+  ravok::Analyze_Load_Case(s, 1);
+  if (s.converged_case_count != 1) {
+    bench.SkipWithError("load case did not converge");
+    return;
+  }
+  long long total_solutions = 0;
+  const long long allocations_before = Bench_Allocation_Count();
+  for (auto _ : bench) {
+    analysis(s);
+    if (s.i_Error_Code != 0) {
+      bench.SkipWithError("analysis failed");
+      break;
+    }
+    total_solutions += solutions;
+  }
+  bench.counters["solutions"] = solutions;
+  bench.counters["time_per_solve"] =
+      benchmark::Counter(static_cast<double>(total_solutions),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  bench.counters["allocs_per_analysis"] =
+      static_cast<double>(Bench_Allocation_Count() - allocations_before) /
+      static_cast<double>(bench.iterations());
+  ravok::Close_Output(s.report);
+  ravok::Close_Output(s.messages);
+  ravok::Close_Output(s.plot);
+}
+
+void BM_StiffnessMatrix(benchmark::State& bench) {
+  // Only the solution count is read after each analysis; the record lives
+  // in the run state that Time_Analysis owns.
+  int solutions = 0;
+  Time_Analysis(
+      bench, "ComputeKmatrix YES\n",
+      "FOUNDATION STIFFNESS\n0\n" + std::to_string(bench.range(0)) + "\n0\n",
+      [&solutions](ravok::RunState& s) {
+        ravok::Compute_Stiffness_Matrix(s);
+        solutions = s.run_results.stiffness_matrix.solutions;
+      },
+      solutions);
+}
+// Argument: points per series (20: 2 x 20 steps; 5 shows that the
+// allocations do not grow with the steps).
+BENCHMARK(BM_StiffnessMatrix)->Arg(20)->Arg(5)->Unit(benchmark::kMillisecond);
+
+void BM_Pushover(benchmark::State& bench) {
+  int solutions = 0;
+  Time_Analysis(
+      bench, "ComputePushover YES\n",
+      "PILE PUSHOVER ANALYSIS DATA\n0\n0\n" + std::to_string(bench.range(0)) +
+          "\n0.05\n4.0\n100000.0\n",
+      [&solutions](ravok::RunState& s) {
+        ravok::Compute_Pushover(s);
+        solutions = s.run_results.pushover.solutions;
+      },
+      solutions);
+}
+// Argument: push-over steps.
+BENCHMARK(BM_Pushover)->Arg(20)->Arg(5)->Unit(benchmark::kMillisecond);
+
+}  // namespace
