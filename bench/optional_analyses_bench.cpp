@@ -10,11 +10,14 @@
 // within 20 %), and allocations per analysis: the steps take a fixed three
 // (the load case's state set aside) whatever their number; the rest come
 // from the report rows and plot records written after them, four each.
+// BM_LengthStudy: the 20 trials of the pile-length study of the load case
+// (shorter piles, 101 nodes each), with the same counters and the points.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "allocation_count.h"
+#include "analysis/length_study.h"
 #include "analysis/optional_analyses.h"
 #include "load_case_setup.h"
 #include "run/load_case.h"
@@ -25,8 +28,8 @@ namespace {
 // Runs the load case once, then times `analysis` on the state it left.
 template <class Analysis>
 void Time_Analysis(benchmark::State& bench, const std::string& options, const std::string& control,
-                   Analysis analysis, const int& solutions) {
-  const auto state = Set_Up_Load_Case(bench, Problem(100, 1, true, 10, options, control));
+                   Analysis analysis, const int& solutions, int shear_kips = 10) {
+  const auto state = Set_Up_Load_Case(bench, Problem(100, 1, true, shear_kips, options, control));
   if (state == nullptr) return;
   ravok::RunState& s = *state;
   ravok::Analyze_Load_Case(s, 1);
@@ -87,5 +90,22 @@ void BM_Pushover(benchmark::State& bench) {
 }
 // Argument: push-over steps.
 BENCHMARK(BM_Pushover)->Arg(20)->Arg(5)->Unit(benchmark::kMillisecond);
+
+// The pile-length study of the load case at 1 kip head shear (100 kips
+// thrust), at which all 20 trials, down to 3 ft of pile, converge.
+void BM_LengthStudy(benchmark::State& bench) {
+  int solutions = 0;
+  int points = 0;
+  Time_Analysis(
+      bench, "", "",
+      [&](ravok::RunState& s) {
+        ravok::Compute_Length_Study(s, 1);
+        solutions = s.run_results.cases[0].length_study_solutions;
+        points = static_cast<int>(s.run_results.cases[0].length_study.size());
+      },
+      solutions, 1);
+  bench.counters["points"] = points;
+}
+BENCHMARK(BM_LengthStudy)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,9 +7,10 @@
 
 namespace ravok {
 
-bool Add_Step(StepTable& table, const PileHeadCondition& head) {
+bool Add_Step(StepTable& table, const PileHeadCondition& head, double pile_length) {
   if (table.count >= kMaxAnalysisSteps) return false;
   table.head[static_cast<std::size_t>(table.count)] = head;
+  table.pile_length[static_cast<std::size_t>(table.count)] = pile_length;
   ++table.count;
   return true;
 }
@@ -36,13 +37,13 @@ void Restore_Load_Case_State(RunState& state, const LoadCaseSnapshot& saved) {
   state.py_cache = saved.py_cache;
 }
 
-IterationOutcome Solve_Step(RunState& state, const PileHeadCondition& head, int profile_case,
-                            const StepRules& rules) {
+IterationOutcome Solve_Step(RunState& state, const PileHeadCondition& head, double pile_length,
+                            int profile_case, const StepRules& rules) {
   LoadCaseState& lc = state.load_case;
   lc = LoadCaseState{};
   lc.load_case = profile_case;
   state.results.max_stress = 0.0;
-  Build_Node_Table(state);
+  Build_Node_Table(state, pile_length > 0.0 ? pile_length : Pile_Length(state));
   if (Run_Failed(state)) return IterationOutcome::kRunError;
   Start_Iteration(state, head);
   if (Run_Failed(state)) return IterationOutcome::kRunError;
@@ -50,7 +51,7 @@ IterationOutcome Solve_Step(RunState& state, const PileHeadCondition& head, int 
   options.first_deflection_test = rules.first_deflection_test;
   // A prescribed head deflection is not a result: a converged step is not
   // refused for it.
-  options.b_LimitConvergedDeflection = head.i_Type_BC <= 3;
+  options.b_LimitConvergedDeflection = rules.b_LimitConvergedDeflection && head.i_Type_BC <= 3;
   return Iterate_Solution(state, options);
 }
 

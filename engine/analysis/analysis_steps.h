@@ -26,14 +26,17 @@ struct RunState;
 // with both head conditions).
 inline constexpr int kMaxAnalysisSteps = 2 * kMaxControlPoints;
 
-// The pile-head conditions of the steps, step j at [j - 1].
+// The pile-head conditions of the steps, step j at [j - 1], and the length
+// of the pile each step solves (0: the pile of the input).
 struct StepTable {
   int count = 0;
   std::array<PileHeadCondition, kMaxAnalysisSteps> head{};
+  std::array<double, kMaxAnalysisSteps> pile_length{};
 };
 
-// Appends a step; false when the table is full (the step is not added).
-bool Add_Step(StepTable& table, const PileHeadCondition& head);
+// Appends a step on a pile of the given length (0: the pile of the input);
+// false when the table is full (the step is not added).
+bool Add_Step(StepTable& table, const PileHeadCondition& head, double pile_length = 0.0);
 
 // What the last load case left in the run state: its iteration record, its
 // pile-head condition, the node table (w(i), soil movements, deflections,
@@ -65,16 +68,22 @@ struct StepRules {
   // Divergence (|dYmax| above the tolerance while |y(top)| >=
   // MaxDeflectionLimit) is declared from this solution on.
   int first_deflection_test = 11;
+  // A converged solution whose |y(top)| reaches MaxDeflectionLimit fails as
+  // one that diverges (pile-head types 1 to 3; a prescribed deflection is
+  // never refused). Off where the caller takes or leaves such a solution
+  // itself.
+  bool b_LimitConvergedDeflection = true;
 };
 
-// Sets up a step as a load case and iterates it: the node table of the full
-// pile rebuilt, with the distributed loads w(i) and the soil movements of
-// load case `profile_case` (the last load case analysed); zero deflections
-// and initial soil moduli; the step's pile-head condition and thrust; then
-// the iteration, quiet. Returns its outcome; the run status is set only by
-// an error inside a solution (kRunError).
-IterationOutcome Solve_Step(RunState& state, const PileHeadCondition& head, int profile_case,
-                            const StepRules& rules);
+// Sets up a step as a load case and iterates it: the node table rebuilt for
+// a pile of `pile_length` (0: the pile of the input), with the distributed
+// loads w(i) and the soil movements of load case `profile_case`; zero
+// deflections and initial soil moduli, the initial pass of the strong-rock
+// models; the step's pile-head condition and thrust; then the iteration,
+// quiet. Returns its outcome; the run status is set only by an error inside
+// a solution (kRunError).
+IterationOutcome Solve_Step(RunState& state, const PileHeadCondition& head, double pile_length,
+                            int profile_case, const StepRules& rules);
 
 // How a series of steps ended: the step that failed (0 when every step
 // converged), its outcome and the number of solutions it made.
@@ -87,7 +96,8 @@ struct SeriesEnd {
 
 // Runs the steps in order, each announced by `progress` and its number on
 // the runtime message file and solved by Solve_Step with the profile of
-// the last load case analysed; `on_converged(j)` takes the converged
+// the last load case analysed (the load case being studied, for a study
+// that runs right after its load case); `on_converged(j)` takes the converged
 // solution of step j (the run state holds it). The series ends at the first
 // step that does not converge. The load case's state is put back before
 // the return, after success and failure alike.
@@ -99,8 +109,9 @@ SeriesEnd Run_Steps(RunState& state, const StepTable& steps, std::string_view pr
   SeriesEnd end;
   for (int j = 1; j <= steps.count; ++j) {
     Write_Step_Progress(state, progress, j);
+    const auto index = static_cast<std::size_t>(j - 1);
     const IterationOutcome outcome =
-        Solve_Step(state, steps.head[static_cast<std::size_t>(j - 1)], profile_case, rules);
+        Solve_Step(state, steps.head[index], steps.pile_length[index], profile_case, rules);
     end.solutions += Iterations_Made(state);
     if (outcome == IterationOutcome::kConverged) {
       on_converged(j);

@@ -19,6 +19,7 @@
 
 #include "analysis/fd_solver.h"
 #include "analysis/nodal_stiffness.h"
+#include "model/loading.h"
 #include "model/node_table.h"
 #include "pycurves/py_framework.h"
 #include "run/messages.h"
@@ -81,6 +82,28 @@ bool Any_Deflection_Not_A_Number(const RunState& state) {
 }
 
 }  // namespace
+
+PileHeadCondition fn_Load_Case_Head(const LoadCase& input) {
+  PileHeadCondition head;
+  head.i_Type_BC = input.i_Type_BC;
+  head.Q = input.axial_thrust;
+  // Value 1: shear for types 1 to 3, deflection for 4 and 5; value 2: moment
+  // (1, 4), rotational stiffness (3) or slope (2, 5).
+  (input.i_Type_BC <= 3 ? head.V : head.Yt) = input.value1;
+  switch (input.i_Type_BC) {
+    case 1:
+    case 4:
+      head.M = input.value2;
+      break;
+    case 3:
+      head.Kr = input.value2;
+      break;
+    default:
+      head.S = input.value2;
+      break;
+  }
+  return head;
+}
 
 void Start_Iteration(RunState& state, const PileHeadCondition& head) {
   state.py = PYState{};

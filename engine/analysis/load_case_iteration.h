@@ -16,6 +16,7 @@
 namespace ravok {
 
 struct RunState;
+struct LoadCase;
 
 // The pile-head condition of the solution being made (internal units).
 struct PileHeadCondition {
@@ -27,6 +28,9 @@ struct PileHeadCondition {
   double Yt = 0.0;    // deflection
   double Q = 0.0;     // axial thrust, compression positive (lb; kN)
 };
+
+// The pile-head condition and axial thrust of a load case of the input.
+PileHeadCondition fn_Load_Case_Head(const LoadCase& input);
 
 // Iteration state of the current load case.
 struct LoadCaseState {

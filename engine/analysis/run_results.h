@@ -69,7 +69,11 @@ struct LoadCaseResults {
   // Node 1 (the pile head) to the tip at [0 .. n - 1]; empty unless the load
   // case completed.
   std::vector<NodeResult> nodes;
+  // The pile-head deflection versus pile length study: one point per
+  // converged trial within the allowable deflection, in trial order, and
+  // the linear solutions made by all its trials.
   std::vector<LengthStudyPoint> length_study;
+  int length_study_solutions = 0;
 };
 
 // A point of the pile-head stiffness matrix: the step's pile-head loads and

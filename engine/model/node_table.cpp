@@ -116,8 +116,10 @@ void Build_Nodes_For_Length(RunState& state, double length) {
   Assign_Nodes_To_Layers(state, nodes.nNodes);
 }
 
-void Build_Node_Table(RunState& state) {
-  Build_Nodes_For_Length(state, Pile_Length(state));
+void Build_Node_Table(RunState& state) { Build_Node_Table(state, Pile_Length(state)); }
+
+void Build_Node_Table(RunState& state, double length) {
+  Build_Nodes_For_Length(state, length);
   RAVOK_RETURN_IF_FAILED(state);
   Set_Load_Case_Distributed_Loads(state);
   Apply_Load_Case_Soil_Movement(state);

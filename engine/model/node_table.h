@@ -80,6 +80,11 @@ double Pile_Length(const RunState& state);
 // formed later) and the soil movements the options ask for.
 void Build_Node_Table(RunState& state);
 
+// The same for a pile of the given length (a trial of the pile-length
+// study): nodes, loads w(i) over the shorter pile's tributary lengths and
+// soil movements by the load-case rule.
+void Build_Node_Table(RunState& state, double length);
+
 // The node table of a pile of the given length (the analyses that shorten
 // the pile call it directly): h = length / N, nodes at (i - 1) h along the
 // axis with the tip exactly at `length`, vertical depths for the batter,

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "analysis/convergence_report.h"
+#include "analysis/length_study.h"
 #include "analysis/load_case_iteration.h"
 #include "analysis/run_results.h"
 #include "model/node_table.h"
@@ -41,37 +42,6 @@ void Write_Load_Case_Banner(RunState& state) {
                        std::to_string(state.load_case.load_case));
   Put_Line(report, kRule);
   Put_Blank_Lines(report, 1);
-}
-
-// The pile-head condition and the axial thrust of load case k.
-PileHeadCondition Head_Condition_Of(const RunState& state, int k) {
-  const LoadCase& input = state.model.loading.load_cases[static_cast<std::size_t>(k - 1)];
-  PileHeadCondition head;
-  head.i_Type_BC = input.i_Type_BC;
-  head.Q = input.axial_thrust;
-  switch (input.i_Type_BC) {
-    case 1:
-      head.V = input.value1;
-      head.M = input.value2;
-      break;
-    case 2:
-      head.V = input.value1;
-      head.S = input.value2;
-      break;
-    case 3:
-      head.V = input.value1;
-      head.Kr = input.value2;
-      break;
-    case 4:
-      head.Yt = input.value1;
-      head.M = input.value2;
-      break;
-    default:
-      head.Yt = input.value1;
-      head.S = input.value2;
-      break;
-  }
-  return head;
 }
 
 // Runtime Error 28: a deflection, soil modulus or bending stiffness that is
@@ -179,10 +149,11 @@ void End_Converged_Load_Case(RunState& state, int k) {
     Write_Lines(state.messages,
                 {"", "Computing top deflection vs. pile embedment length for load case " +
                          std::to_string(k) + "."});
-    Stop_With_Unavailable(state, "the pile-head deflection versus pile length");
-    return;
+    Compute_Length_Study(state, k);
+    RAVOK_RETURN_IF_FAILED(state);
+  } else {
+    Write_Plot_Line11(state, k, false);
   }
-  Write_Plot_Line11(state, k, false);
   Write_Lines(state.messages, {"", "Completed Analysis for Load Case " + std::to_string(k), ""});
 }
 
@@ -205,7 +176,8 @@ void Analyze_Load_Case(RunState& state, int k) {
   Put_Line(state.messages,
            "Computing lateral response of pile for load number " + std::to_string(k));
   Clear_Load_Case_Warnings(state);
-  Start_Iteration(state, Head_Condition_Of(state, k));
+  Start_Iteration(
+      state, fn_Load_Case_Head(state.model.loading.load_cases[static_cast<std::size_t>(k - 1)]));
   RAVOK_RETURN_IF_FAILED(state);
 
   IterationOptions options;

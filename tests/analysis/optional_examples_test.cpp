@@ -21,6 +21,7 @@ TEST(OptionalAnalysisExamples, EachRunsToStatusZero) {
   const Analysis analyses[] = {
       {"stiffness-matrix-", "Computed Pile-head Stiffness Matrix Values", "Line 15:"},
       {"pushover-", "Results of Push-over Analysis", "Line 17:"},
+      {"length-study-", "Pile-head Deflection vs. Pile Length for Load Case 1", "Line 12:"},
   };
   for (const Analysis& analysis : analyses) {
     int files = 0;
