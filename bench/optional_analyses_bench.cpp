@@ -12,6 +12,7 @@
 // from the report rows and plot records written after them, four each.
 // BM_LengthStudy: the 20 trials of the pile-length study of the load case
 // (shorter piles, 101 nodes each), with the same counters and the points.
+// BM_Buckling: 11 and 21 trials of rising thrust to 1000 kips.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -107,5 +108,22 @@ void BM_LengthStudy(benchmark::State& bench) {
   bench.counters["points"] = points;
 }
 BENCHMARK(BM_LengthStudy)->Unit(benchmark::kMillisecond);
+
+// The buckling series: free head under 10 kips shear, 11 thrusts up to
+// 1000 kips (all solved).
+void BM_Buckling(benchmark::State& bench) {
+  int solutions = 0;
+  Time_Analysis(
+      bench, "ComputePileBuckling YES\n",
+      "PILE BUCKLING ANALYSIS DATA\n0\n" + std::to_string(bench.range(0)) +
+          "\n10000.0\n0.0\n0.0\n0.0\n1000000.0\n",
+      [&solutions](ravok::RunState& s) {
+        ravok::Compute_Buckling(s);
+        solutions = s.run_results.buckling.solutions;
+      },
+      solutions);
+}
+// Argument: trials.
+BENCHMARK(BM_Buckling)->Arg(11)->Arg(21)->Unit(benchmark::kMillisecond);
 
 }  // namespace

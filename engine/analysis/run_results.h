@@ -138,13 +138,23 @@ struct BucklingPoint {
   double max_shear = 0.0;
 };
 
-// The buckling analysis: the hyperbola fitted to the thrust-deflection
-// points (slope a, intercept b of its straight-line form) and the capacity
-// taken from its asymptote.
+// The buckling analysis: the thrust-deflection points, the hyperbola
+// Q = x / (b + a x), x = y - y(1), fitted to them (slope a [1/force],
+// intercept b [length/force]) and the capacities that follow.
 struct BucklingResults {
-  double capacity = 0.0;  // force
+  double max_compression = 0.0;       // qmax of the series, force
+  bool reduced_to_structure = false;  // qmax reduced to section 1's Pn
+  int fit_points = 0;                 // m, points up to the first sign change of y
+  double max_thrust = 0.0;            // Q_m, thrust of the last of them
   double a = 0.0;
   double b = 0.0;
+  double r_squared = 0.0;
+  bool has_asymptote = false;    // a positive and finite
+  double fitted_capacity = 0.0;  // 1 / a; 0 without an asymptote or a fit
+  double capacity = 0.0;         // the final buckling capacity, force
+  bool limited_by_structure = false;
+  bool limited_by_thrust = false;
+  int solutions = 0;  // linear solutions made by all trials
   std::vector<BucklingPoint> points;
 };
 

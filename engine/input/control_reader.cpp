@@ -169,6 +169,18 @@ void Read_Buckling_Data(RunState& state) {
                   control.max_compression)) {
     return;
   }
+  // The thrusts (k - 1) qmax / (n - 1) need two trials at least, and a
+  // compression to rise to.
+  if (control.nLoads < 2) {
+    Stop_With_Count_Error(state, "number of axial loads (PILE BUCKLING ANALYSIS DATA)",
+                          control.nLoads, 2, kMaxControlPoints);
+    return;
+  }
+  if (control.max_compression <= 0.0) {
+    Stop_With_Range_Error(state, "maximum compression load (PILE BUCKLING ANALYSIS DATA)",
+                          control.max_compression, "greater than 0");
+    return;
+  }
   control.b_Read = true;
   state.model.loading.buckling = control;
 }

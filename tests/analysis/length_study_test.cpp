@@ -20,25 +20,6 @@
 namespace ravok::test {
 namespace {
 
-// Runs the input and keeps the results record with the files.
-struct StudyRun {
-  int status = 0;
-  RunResults results;
-  std::string report, plot, messages;
-};
-
-StudyRun Run_Study(const std::string& input) {
-  StudyRun run;
-  TempDir dir;
-  Write_File(dir.File("input.dat"), input);
-  run.status = Run_Analysis({"input.dat", "input.out", "input.plt", "input.msg"}, 1,
-                            Fixed_Environment(dir.path()), &run.results);
-  run.report = Read_File(dir.File("input.out"));
-  run.plot = Read_File(dir.File("input.plt"));
-  run.messages = Read_File(dir.File("input.msg"));
-  return run;
-}
-
 // Trial lengths L_k = (21 - k) L0 / 20. With the ground at the head all 20
 // trials run, the last at L0 / 20 exactly, for lengths where
 // (1 - 19 * 0.05) L0 falls below 0.05 L0 by a rounding error (720 in:
@@ -112,7 +93,7 @@ TEST(LengthStudy, ElasticPileMatchesTheFiniteBeamOnAnElasticFoundation) {
   const double beta = std::pow(Es / (4.0 * EI), 0.25);
   const int increments = 300;
   const LayerInput layer{16, 0.0, 120.0, "18 100", "18 100"};
-  const StudyRun run = Run_Study(With_Study(
+  const RunOutputWithResults run = Run_Input_With_Results(With_Study(
       Pile_Input("NumberPileIncrements\n300\n", {layer}, "", "", 100.0), "1 1 1000.0 0.0 0.0 2\n"));
   ASSERT_EQ(run.status, 0) << run.report;
   const std::vector<LengthStudyPoint>& points = run.results.cases[0].length_study;
@@ -160,9 +141,9 @@ std::vector<std::string> Records_Without_Study(const std::string& plot) {
 TEST(LengthStudy, FullLengthTrialIsTheLoadCaseAndTheRunIsUnchanged) {
   Problem p;
   p.load_cases = {"1 20000.0 0.0 100000.0 2", "4 0.5 0.0 0.0 2", "1 10000.0 0.0 0.0 1"};
-  const StudyRun with = Run_Study(Input_Of(p));
+  const RunOutputWithResults with = Run_Input_With_Results(Input_Of(p));
   p.load_cases = {"1 20000.0 0.0 100000.0 1", "4 0.5 0.0 0.0 1", "1 10000.0 0.0 0.0 1"};
-  const StudyRun without = Run_Study(Input_Of(p));
+  const RunOutputWithResults without = Run_Input_With_Results(Input_Of(p));
   ASSERT_EQ(with.status, 0) << with.report;
   ASSERT_EQ(without.status, 0) << without.report;
 
@@ -209,8 +190,8 @@ TEST(LengthStudy, FullLengthTrialIsTheLoadCaseAndTheRunIsUnchanged) {
 // point: the no-success text and Line 11b with count 0.
 TEST(LengthStudy, NoTrialInTheGroundGivesNoPoint) {
   const LayerInput layer{16, 58.0, 120.0, "18 1000", "18 1000"};
-  const StudyRun run =
-      Run_Study(With_Study(Pile_Input("", {layer}, "", "", 60.0), "1 1 10.0 0.0 0.0 2\n"));
+  const RunOutputWithResults run = Run_Input_With_Results(
+      With_Study(Pile_Input("", {layer}, "", "", 60.0), "1 1 10.0 0.0 0.0 2\n"));
   ASSERT_EQ(run.status, 0) << run.report;
   EXPECT_TRUE(run.results.cases[0].length_study.empty());
   EXPECT_FALSE(Contains(run.messages, "trial length"));

@@ -22,6 +22,7 @@ TEST(OptionalAnalysisExamples, EachRunsToStatusZero) {
       {"stiffness-matrix-", "Computed Pile-head Stiffness Matrix Values", "Line 15:"},
       {"pushover-", "Results of Push-over Analysis", "Line 17:"},
       {"length-study-", "Pile-head Deflection vs. Pile Length for Load Case 1", "Line 12:"},
+      {"buckling-", "Results of Pile Buckling Analysis", "Line 17a:"},
   };
   for (const Analysis& analysis : analyses) {
     int files = 0;

@@ -60,14 +60,30 @@ RunOutput Run_Input(const std::string& input, int mode) {
   return Run_Input_In(dir, input, mode);
 }
 
-RunOutput Run_Input_In(const TempDir& dir, const std::string& input, int mode) {
+namespace {
+
+void Run_Into(const TempDir& dir, const std::string& input, int mode, RunOutput& output,
+              RunResults* results) {
   Write_File(dir.File("input.dat"), input);
-  RunOutput output;
   output.status = Run_Analysis({"input.dat", "input.out", "input.plt", "input.msg"}, mode,
-                               Fixed_Environment(dir.path()));
+                               Fixed_Environment(dir.path()), results);
   output.report = Read_File(dir.File("input.out"));
   output.plot = Read_File(dir.File("input.plt"));
   output.messages = Read_File(dir.File("input.msg"));
+}
+
+}  // namespace
+
+RunOutput Run_Input_In(const TempDir& dir, const std::string& input, int mode) {
+  RunOutput output;
+  Run_Into(dir, input, mode, output, nullptr);
+  return output;
+}
+
+RunOutputWithResults Run_Input_With_Results(const std::string& input, int mode) {
+  TempDir dir;
+  RunOutputWithResults output;
+  Run_Into(dir, input, mode, output, &output.results);
   return output;
 }
 

@@ -50,6 +50,12 @@ RunOutput Run_Input(const std::string& input, int mode = 1);
 // The same in a given directory (files there are replaced).
 RunOutput Run_Input_In(const TempDir& dir, const std::string& input, int mode = 1);
 
+// Run_Input with the run's results record.
+struct RunOutputWithResults : RunOutput {
+  RunResults results;
+};
+RunOutputWithResults Run_Input_With_Results(const std::string& input, int mode = 1);
+
 // Reads `input` (the whole file, tag line included) with the input reader
 // only, into a fresh run state whose report and message file go to a
 // temporary directory. After the call, `report` and `messages` hold what the
