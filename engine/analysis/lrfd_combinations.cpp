@@ -44,6 +44,15 @@ LrfdFactoredLoad fn_Lrfd_Factored_Load(const LrfdCombination& combination,
   return load;
 }
 
+PileHeadCondition fn_Lrfd_Head(const LrfdFactoredLoad& load) {
+  PileHeadCondition head;
+  head.i_Type_BC = 1;
+  head.V = load.shear;
+  head.M = load.moment;
+  head.Q = load.axial_force;
+  return head;
+}
+
 void Form_Lrfd_Thrusts(std::span<const LrfdFactoredLoad> loads,
                        std::span<const LrfdCombination> combinations, LrfdThrusts& thrusts) {
   thrusts = LrfdThrusts{};

@@ -11,6 +11,7 @@
 #include <array>
 #include <span>
 
+#include "analysis/load_case_iteration.h"
 #include "model/limits.h"
 #include "model/loading.h"
 
@@ -49,6 +50,11 @@ inline constexpr double kLrfdBatterTolerance = 1.0e-6;
 // a negative one included.
 LrfdFactoredLoad fn_Lrfd_Factored_Load(const LrfdCombination& combination,
                                        const LrfdTypeTotals& totals, double batter);
+
+// The pile-head condition a combination is analysed with: shear and moment
+// (type 1), V = V_c (lb or kN), M = M_c (in-lb or kN-m), axial thrust
+// Q = A_c (lb or kN, compression positive).
+PileHeadCondition fn_Lrfd_Head(const LrfdFactoredLoad& load);
 
 // Two thrusts closer than this (lb or kN) are one value of the thrust list.
 inline constexpr double kLrfdThrustTolerance = 1.0e-15;

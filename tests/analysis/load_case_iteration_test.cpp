@@ -9,6 +9,7 @@
 #include <string>
 
 #include "analysis/load_case_iteration.h"
+#include "analysis/lrfd_combinations.h"
 #include "input/input_reader.h"
 #include "model/node_table.h"
 #include "pycurves/py_framework.h"
@@ -164,6 +165,53 @@ TEST(IterationLoop, OutcomeOfEachPile) {
     }
     EXPECT_EQ(run.Written(), "");
   }
+}
+
+// An LRFD combination runs through the same iteration: 1.25 DL + 2.0 LL of
+// a dead-load group (10000 lb, 60000 lb) and a live-load group (3750 lb,
+// 12500 lb) factors to a shear of 12500 + 7500 = 20000 lb and a thrust of
+// 75000 + 25000 = 100000 lb, so, set up afresh after a solution of the same
+// pile, it repeats the load case of those head loads bit for bit.
+TEST(IterationLoop, LrfdCombinationRepeatsTheLoadCaseOfItsFactoredLoads) {
+  const Problem problem = Pile(100, "1.0E-05", 100.0, "1 20000.0 0.0 100000.0 1");
+  Iteration load_case(problem);
+  ASSERT_EQ(load_case.state().i_Error_Code, 0);
+  ASSERT_EQ(Iterate_Solution(load_case.state(), IterationOptions{}), IterationOutcome::kConverged);
+
+  LrfdData groups;
+  groups.nGroups = 2;
+  groups.groups[0].i_LoadType = 1;
+  groups.groups[0].horizontal_force = 10000.0;
+  groups.groups[0].axial_force = 60000.0;
+  groups.groups[1].i_LoadType = 2;
+  groups.groups[1].horizontal_force = 3750.0;
+  groups.groups[1].axial_force = 12500.0;
+  LrfdCombination combination;
+  combination.load_factor[0] = 1.25;
+  combination.load_factor[1] = 2.0;
+  combination.phi_flexure = 0.75;
+  const LrfdFactoredLoad load =
+      fn_Lrfd_Factored_Load(combination, fn_Lrfd_Type_Totals(groups), 0.0);
+  const PileHeadCondition head = fn_Lrfd_Head(load);
+  EXPECT_EQ(head.i_Type_BC, 1);
+  EXPECT_EQ(head.V, 20000.0);
+  EXPECT_EQ(head.M, 0.0);
+  EXPECT_EQ(head.Q, 100000.0);
+
+  Iteration lrfd(problem);
+  RunState& s = lrfd.state();
+  // A solved state left behind, then the set-up of a load case: the node
+  // table built afresh and the iteration started with the combination's head.
+  Iterate_Solution(s, IterationOptions{});
+  Build_Node_Table(s);
+  Start_Iteration(s, head);
+  ASSERT_EQ(s.i_Error_Code, 0);
+  EXPECT_EQ(Iterate_Solution(s, IterationOptions{}), IterationOutcome::kConverged);
+  EXPECT_EQ(s.load_case.iteration, load_case.state().load_case.iteration);
+  for (int i = 1; i <= s.nodes.nNodes; ++i) {
+    ASSERT_EQ(Y(s.nodes, i), Y(load_case.state().nodes, i)) << "node " << i;
+  }
+  EXPECT_EQ(lrfd.Written(), "");
 }
 
 // With progress on: one message line per solution, and in the report the
