@@ -20,11 +20,16 @@ namespace fs = std::filesystem;
 constexpr const char* kUsage =
     "Usage:\n"
     "  ravok run [--decimal-comma] INPUT [--report FILE] [--plot FILE] [--messages FILE]\n"
+    "            [--json [FILE]]\n"
     "      Analyse the pile described by the input data file INPUT. The output\n"
     "      report, plot output file and runtime message file are written beside\n"
     "      INPUT as STEM.out, STEM.plt and STEM.msg unless named otherwise.\n"
     "      --decimal-comma writes the report and the message file with decimal\n"
     "      commas (the plot file always uses points).\n"
+    "      --json also writes every result of the run as one JSON document, to\n"
+    "      FILE or to STEM.json beside INPUT (--json=FILE names it too). The\n"
+    "      argument after --json is its FILE unless it starts with '-' or it is\n"
+    "      the last argument and no INPUT has been named before it.\n"
     "  ravok rgo [MODE]\n"
     "      Run as the interactive host does: the four file names are read from\n"
     "      NAMES.DAT in the current directory; MODE 2 selects decimal commas.\n"
@@ -89,7 +94,8 @@ void Print_Load_Case_Lines(const RunResults& results) {
 
 int Run_Command(const std::vector<std::string>& arguments) {
   bool decimal_comma = false;
-  std::string input, report, plot, messages;
+  bool json_requested = false;
+  std::string input, report, plot, messages, json;
   for (std::size_t i = 1; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     auto value = [&](std::string& target) {
@@ -105,6 +111,16 @@ int Run_Command(const std::vector<std::string>& arguments) {
       if (!value(plot)) return Usage_Error("--plot needs a file name");
     } else if (argument == "--messages") {
       if (!value(messages)) return Usage_Error("--messages needs a file name");
+    } else if (argument == "--json") {
+      json_requested = true;
+      const bool next_is_name = i + 1 < arguments.size() && !arguments[i + 1].empty() &&
+                                arguments[i + 1][0] != '-' &&
+                                (!input.empty() || i + 2 < arguments.size());
+      if (next_is_name) json = arguments[++i];
+    } else if (argument.starts_with("--json=")) {
+      json_requested = true;
+      json = argument.substr(7);
+      if (json.empty()) return Usage_Error("--json= needs a file name");
     } else if (!argument.empty() && argument[0] == '-') {
       return Usage_Error("unknown option " + argument);
     } else if (input.empty()) {
@@ -125,10 +141,12 @@ int Run_Command(const std::vector<std::string>& arguments) {
   if (report.empty()) report = stem.string() + ".out";
   if (plot.empty()) plot = stem.string() + ".plt";
   if (messages.empty()) messages = stem.string() + ".msg";
+  if (json_requested && json.empty()) json = stem.string() + ".json";
 
-  const std::string* outputs[] = {&report, &plot, &messages};
-  const char* what[] = {"output report", "plot output file", "runtime message file"};
-  for (int i = 0; i < 3; ++i) {
+  const std::string* outputs[] = {&report, &plot, &messages, &json};
+  const char* what[] = {"output report", "plot output file", "runtime message file",
+                        "JSON results file"};
+  for (int i = 0; i < (json_requested ? 4 : 3); ++i) {
     if (Same_Path(*outputs[i], input_path)) {
       return Usage_Error(std::string("the ") + what[i] + " would replace the input data file " +
                          input);
@@ -144,13 +162,14 @@ int Run_Command(const std::vector<std::string>& arguments) {
   RunEnvironment environment;
   environment.working_directory = Current_Directory();
   RunResults results;
-  const int status =
-      Run_Analysis({input, report, plot, messages}, decimal_comma ? 2 : 1, environment, &results);
+  const int status = Run_Analysis({input, report, plot, messages, json}, decimal_comma ? 2 : 1,
+                                  environment, &results);
   std::cout << "Input data file:      " << input << "\n"
             << "Output report file:   " << report << "\n"
             << "Plot output file:     " << plot << "\n"
-            << "Runtime message file: " << messages << "\n"
-            << Describe_Status(status) << "\n";
+            << "Runtime message file: " << messages << "\n";
+  if (json_requested) std::cout << "JSON results file:    " << json << "\n";
+  std::cout << Describe_Status(status) << "\n";
   Print_Load_Case_Lines(results);
   std::cout << "status " << status << std::endl;
   return Exit_Code_For_Status(status);

@@ -11,9 +11,12 @@
 // the report and the plot file print them.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "analysis/load_case_iteration.h"
+#include "pycurves/py_curve_results.h"
+#include "section/section_results.h"
 
 namespace ravok {
 
@@ -39,6 +42,7 @@ struct LoadCaseSummary {
   bool completed = false;  // it converged and its results were written
   IterationOutcome outcome = IterationOutcome::kRunError;
   int iterations = 0;
+  double last_change = 0.0;  // dYmax of the last solution: largest change of deflection
   // The pile-head loading as given.
   int i_Type_BC = 0;
   double value1 = 0.0;
@@ -158,10 +162,32 @@ struct BucklingResults {
   std::vector<BucklingPoint> points;
 };
 
+// A warning number raised in the run: how often, and its summary text
+// (the lines of the report's summary after the heading, joined by blanks).
+struct WarningResult {
+  int number = 0;
+  int count = 0;
+  std::string heading;  // "Warning - Possible Input Data Error"
+  std::string text;
+};
+
+// How the run ended, recorded by its last step.
+struct RunOutcome {
+  bool recorded = false;  // the run reached its end (always, once it started)
+  int status = 0;         // the run status code the run returns
+  int analysis_type = 0;  // i_Analysis_Type of the input (0 when not read)
+  std::string engine_version;
+  std::string input_file;               // as named by the caller
+  std::vector<WarningResult> warnings;  // in ascending order of the number
+};
+
 struct RunResults {
-  int units = 0;                       // 1 US customary, 2 SI
-  int node_count = 0;                  // nodes of every load case
-  std::vector<LoadCaseResults> cases;  // load case c at [c - 1]
+  int units = 0;       // 1 US customary, 2 SI
+  int node_count = 0;  // nodes of every load case
+  RunOutcome outcome;
+  std::vector<SectionResults> sections;   // in the order computed (section number ascending)
+  std::vector<PYCurveResults> py_curves;  // in the order printed
+  std::vector<LoadCaseResults> cases;     // load case c at [c - 1]
   StiffnessMatrixResults stiffness_matrix;
   PushoverResults pushover;
   BucklingResults buckling;

@@ -19,6 +19,7 @@
 #include "report/plot_file.h"
 #include "report/results.h"
 #include "run/error_blocks.h"
+#include "run/json_output.h"
 #include "run/load_case.h"
 #include "run/messages.h"
 #include "run/output_checks.h"
@@ -35,7 +36,8 @@ namespace {
 constexpr const char* kFormatTag = "RAVOKP10";
 
 constexpr const char* kFileDescriptions[] = {"the input data file", "the output report file",
-                                             "the plot output file", "the runtime message file"};
+                                             "the plot output file", "the runtime message file",
+                                             "the JSON results file"};
 
 std::string Trim_Trailing_Blanks(std::string text) {
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) {
@@ -88,8 +90,11 @@ bool Check_Names_Distinct(RunState& state) {
   const std::string paths[] = {Resolve_Path(state.working_directory, state.names.input),
                                Resolve_Path(state.working_directory, state.names.report),
                                Resolve_Path(state.working_directory, state.names.plot),
-                               Resolve_Path(state.working_directory, state.names.messages)};
-  for (int later = 1; later < 4; ++later) {
+                               Resolve_Path(state.working_directory, state.names.messages),
+                               Resolve_Path(state.working_directory, state.names.json)};
+  // The JSON results file takes part only when one is named.
+  const int files = state.names.json.empty() ? 4 : 5;
+  for (int later = 1; later < files; ++later) {
     for (int earlier = 0; earlier < later; ++earlier) {
       if (!Same_File(paths[later], paths[earlier])) continue;
       std::string problem = "Problem:  The name of ";
@@ -99,8 +104,10 @@ bool Check_Names_Distinct(RunState& state) {
       problem += ".";
       Write_Block_To_Standard_Error(
           8, {problem, "          File name: " + paths[later],
-              "Solution: Give each of the four files of the run its own name. "
-              "No analysis was performed."});
+              files == 4 ? "Solution: Give each of the four files of the run its own name. "
+                           "No analysis was performed."
+                         : "Solution: Give each of the files of the run its own name. "
+                           "No analysis was performed."});
       state.i_Error_Code = 208;
       return false;
     }
@@ -113,14 +120,16 @@ struct CloseFile {
 };
 using InputFile = std::unique_ptr<std::FILE, CloseFile>;
 
-// Opens the three output files, then the input data file, whose lines the
-// reader reads as it needs them.
+// Opens the output files (the JSON results file only when one is named),
+// then the input data file, whose lines the reader reads as it needs them.
 bool Open_Files(RunState& state, InputFile& input_file) {
   const std::string& directory = state.working_directory;
-  OutputFile* outputs[] = {&state.report, &state.plot, &state.messages};
-  const std::string* names[] = {&state.names.report, &state.names.plot, &state.names.messages};
-  const bool comma[] = {state.decimal_comma, false, state.decimal_comma};
-  for (int i = 0; i < 3; ++i) {
+  OutputFile* outputs[] = {&state.report, &state.plot, &state.messages, &state.json};
+  const std::string* names[] = {&state.names.report, &state.names.plot, &state.names.messages,
+                                &state.names.json};
+  const bool comma[] = {state.decimal_comma, false, state.decimal_comma, false};
+  const int files = state.names.json.empty() ? 3 : 4;
+  for (int i = 0; i < files; ++i) {
     const std::string path = Resolve_Path(directory, *names[i]);
     if (!Open_Output(*outputs[i], path, comma[i])) {
       std::string problem = "Problem:  ";
@@ -334,7 +343,8 @@ int End_Run(RunState& state) {
   const bool report_closed = Close_Output(state.report);
   const bool messages_closed = Close_Output(state.messages);
   Check_Outputs_Closed(state, report_closed, messages_closed);
-  return Run_Return_Value(state);
+  Record_Run_Outcome(state, Run_Return_Value(state));
+  return Write_Json_Results(state);
 }
 
 }  // namespace
@@ -345,7 +355,8 @@ int Run_Analysis(const RunFileNames& names, int mode, const RunEnvironment& envi
   RunState& state = *owned;
   Begin_Run(state, mode, environment);
   state.names = {Trim_Trailing_Blanks(names.input), Trim_Trailing_Blanks(names.report),
-                 Trim_Trailing_Blanks(names.plot), Trim_Trailing_Blanks(names.messages)};
+                 Trim_Trailing_Blanks(names.plot), Trim_Trailing_Blanks(names.messages),
+                 Trim_Trailing_Blanks(names.json)};
   Run_Steps(state);
   const int status = End_Run(state);
   if (results != nullptr) *results = std::move(state.run_results);

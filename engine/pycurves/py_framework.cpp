@@ -95,6 +95,8 @@ void Plot_Depth_Without_Model(RunState& state, int k) {
   Plot_Int5(record, 0);
   Plot_Label(record, "Line 7:  p-y curve depth, no. p-y points");
   Write_Plot_Record(state, record);
+  state.run_results.py_curves.emplace_back().depth =
+      state.py.printed_depth[static_cast<std::size_t>(k)];
 }
 
 // Curves at the printed depths assigned to the layers; the layer table of

@@ -1,8 +1,11 @@
 // Report blocks and plot records of the p-y curves printed at user-specified
 // depths: the lines every model starts its block with, labelled values, the
 // two-column curve table, and plot records Line 7 and Line 8.
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "pycurves/py_model.h"
 #include "report/plot_file.h"
@@ -110,6 +113,23 @@ void Print_PY_Row(RunState& state, double y, double p) {
   End_Line(report);
 }
 
+namespace {
+
+// The soil model a Line 8 label names: the text after the units, without a
+// leading "for " ("): y(in), p(lb/in), for soft clay" gives "soft clay").
+std::string PY_Model_Name(std::string_view line8) {
+  const std::size_t p =
+      line8.find("p (") != std::string_view::npos ? line8.find("p (") : line8.find("p(");
+  std::size_t start = p == std::string_view::npos ? 0 : line8.find("), ", p);
+  start = start == std::string_view::npos ? 0 : start + 3;
+  while (start < line8.size() && line8[start] == ' ') ++start;
+  std::string_view name = line8.substr(start);
+  if (name.starts_with("for ")) name.remove_prefix(4);
+  return std::string(name);
+}
+
+}  // namespace
+
 void Write_PY_Plot_Curve(RunState& state, const PYCall& call, int k, std::string_view line7,
                          std::string_view line8, std::span<const double> y,
                          std::span<const double> p) {
@@ -121,6 +141,14 @@ void Write_PY_Plot_Curve(RunState& state, const PYCall& call, int k, std::string
   Plot_Label(record, std::string(line7) + std::to_string(curve));
   Write_Plot_Record(state, record);
   const std::string label8 = "Line 8(" + std::to_string(curve) + std::string(line8);
+  PYCurveResults& printed = state.run_results.py_curves.emplace_back();
+  printed.curve = curve;
+  printed.depth = state.py.printed_depth[static_cast<std::size_t>(k)];
+  printed.direction = call.per_direction ? call.direction : 0;
+  printed.model = PY_Model_Name(line8);
+  printed.y.assign(y.begin(),
+                   y.begin() + static_cast<std::ptrdiff_t>(std::min(y.size(), p.size())));
+  printed.p.assign(p.begin(), p.begin() + static_cast<std::ptrdiff_t>(printed.y.size()));
   for (std::size_t i = 0; i < y.size() && i < p.size(); ++i) {
     record.clear();
     Plot_Real15(record, y[i]);

@@ -312,6 +312,7 @@ void Report_Load_Case(RunState& state, int load_case, int iterations, IterationO
   result.completed = completed;
   result.outcome = outcome;
   result.iterations = iterations;
+  result.last_change = state.solver.dYmax;
   const LoadCase& input = state.model.loading.load_cases[static_cast<std::size_t>(load_case - 1)];
   result.i_Type_BC = input.i_Type_BC;
   result.value1 = input.value1;
@@ -346,6 +347,7 @@ void Report_Load_Case_Without_Results(RunState& state, int load_case, int iterat
   record.summary.analysed = true;
   record.summary.outcome = outcome;
   record.summary.iterations = iterations;
+  record.summary.last_change = state.solver.dYmax;
   record.nodes.clear();
 }
 

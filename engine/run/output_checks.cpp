@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "report/results_json.h"
 #include "run/error_blocks.h"
 #include "run/messages.h"
 #include "run/run_state.h"
@@ -80,6 +81,19 @@ void Check_Outputs_Before_End(RunState& state) {
                                 std::string(output.what) + ".";
     Write_Where_Possible(state, kRuntimeErrorNonFiniteOutput,
                          {problem, "          File name: " + output.file->path,
+                          "          The results of this run cannot be used.",
+                          "Solution: Check the input data for values far outside their usual "
+                          "range and send the input data file to the developers."});
+    Record_End_Error(state, kRuntimeErrorNonFiniteOutput);
+  }
+  // The JSON results file never shows such a value: a results record that
+  // holds one is reported here, while the report and the message file can
+  // still say so, and the file then carries the outcome without results.
+  if (Is_Open(state.json) && state.i_Error_Code <= 0 && !fn_Results_Finite(state.run_results)) {
+    Write_Where_Possible(state, kRuntimeErrorNonFiniteOutput,
+                         {"Problem:  A result that is not a finite number was found for the JSON "
+                          "results file.",
+                          "          File name: " + state.json.path,
                           "          The results of this run cannot be used.",
                           "Solution: Check the input data for values far outside their usual "
                           "range and send the input data file to the developers."});

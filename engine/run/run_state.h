@@ -29,6 +29,7 @@ struct RunFileNames {
   std::string report;
   std::string plot;
   std::string messages;
+  std::string json{};  // the JSON results file; empty for none (RGO never writes one)
 };
 
 // How many times each warning number (1 to 10000) was raised, for the few
@@ -82,6 +83,7 @@ struct RunState {
   OutputFile report;
   OutputFile plot;
   OutputFile messages;
+  OutputFile json;  // open only when the caller names a JSON results file
 
   int i_Error_Code = 0;
   bool b_Premature_End_Written = false;  // the "ended prematurely" line is in the report

@@ -99,11 +99,31 @@ double fn_Elastic_Node_Stiffness(const PileSection& section, double x) {
   }
 }
 
+namespace {
+
+// The section's entry of the results record, started afresh: the kind
+// follows the letter of the Line 3 label ("Line 3a" ... "Line 3f").
+SectionResults& Section_Curves_Record(RunState& state, int section, std::string_view line3) {
+  const char letter = line3.size() > 6 ? line3[6] : 'a';
+  const SectionCurveKind kind = letter == 'b'   ? SectionCurveKind::kUserDefined
+                                : letter == 'e' ? SectionCurveKind::kElastic
+                                : letter == 'f' ? SectionCurveKind::kElasticPlastic
+                                                : SectionCurveKind::kSliced;
+  std::vector<SectionResults>& sections = state.run_results.sections;
+  SectionResults& entry = sections.emplace_back();
+  entry.section = section;
+  entry.kind = kind;
+  return entry;
+}
+
+}  // namespace
+
 void Write_MEI_Plot_Records(RunState& state, int section, int thrust_count,
                             const MEIPlotLabels& labels) {
   const MEITable& mei = state.mei;
   const std::size_t s = Index(section);
   const double capacity_scale = Table_Scale(state);
+  SectionResults& curves = Section_Curves_Record(state, section, labels.line3);
   std::string record;
   Plot_Int5(record, thrust_count);
   Plot_Label(record, labels.line3);
@@ -124,9 +144,15 @@ void Write_MEI_Plot_Records(RunState& state, int section, int thrust_count,
     }
     Plot_Label(record, label);
     Write_Plot_Record(state, record);
+    ThrustCurveResults& curve = curves.thrusts.emplace_back();
+    curve.thrust = mei.MEI_Thrust[ti];
+    curve.nominal_moment_capacity = mei.MEI_MomentCapacity[s][ti] / capacity_scale;
+    curve.points.reserve(static_cast<std::size_t>(points < 0 ? 0 : points));
 
     for (int k = 1; k <= points; ++k) {
       const std::size_t ki = Index(k);
+      curve.points.push_back(
+          {mei.MEI_Moment[s][ti][ki], mei.MEI_EI[s][ti][ki], mei.MEI_Curvature[s][ti][ki]});
       record.clear();
       Plot_Real15(record, mei.MEI_Moment[s][ti][ki]);
       Plot_Real15(record, mei.MEI_EI[s][ti][ki]);

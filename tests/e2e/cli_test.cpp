@@ -66,6 +66,11 @@ TEST(Cli, UsageErrorsWriteNothing) {
       "run pile.dat --plot same.txt --messages same.txt",
       "run pile.dat --report",
       "run pile.dat other.dat",
+      "run pile.dat --json pile.dat",
+      "run pile.dat --json=./pile.dat",
+      "run pile.dat --json pile.out",
+      "run pile.dat --plot same.txt --json same.txt",
+      "run pile.dat --json=",
       "rgo two",
   };
   for (const char* arguments : cases) {
@@ -89,6 +94,31 @@ TEST(Cli, RunWritesTheThreeFilesBesideTheInput) {
   EXPECT_TRUE(File_Exists(dir.File("empty.plt")));
   EXPECT_NE(Read_File(dir.File("empty.msg")).find("The analysis ended due to input error No. 25."),
             std::string::npos);
+}
+
+// --json writes STEM.json beside the input, or the file it names; the
+// argument after it names the file unless it is the input itself.
+TEST(Cli, JsonBesideTheInputOrNamed) {
+  struct Case {
+    const char* arguments;
+    const char* json;
+  };
+  const Case cases[] = {{"run pile.dat --json", "pile.json"},
+                        {"run --json pile.dat", "pile.json"},
+                        {"run pile.dat --json r.json", "r.json"},
+                        {"run --json r.json pile.dat", "r.json"},
+                        {"run pile.dat --json=s.json --decimal-comma", "s.json"}};
+  for (const Case& c : cases) {
+    TempDir dir;
+    Write_File(dir.File("pile.dat"), Input_Of(Problem{}));
+    const Outcome outcome = Run_Cli(dir, c.arguments);
+    EXPECT_EQ(outcome.exit_code, 0) << c.arguments;
+    EXPECT_NE(outcome.out.find(std::string("JSON results file:    ") + c.json + "\n"),
+              std::string::npos)
+        << outcome.out;
+    EXPECT_NE(Read_File(dir.File(c.json)).find("\"status\":{\"code\":0,"), std::string::npos)
+        << c.arguments;
+  }
 }
 
 TEST(Cli, RunHonoursNamedOutputsAndDecimalComma) {

@@ -1,0 +1,84 @@
+#include "run/json_output.h"
+
+#include <cstdio>
+#include <string>
+
+#include "report/results_json.h"
+#include "run/error_blocks.h"
+#include "run/messages.h"
+#include "run/output_checks.h"
+#include "run/run_state.h"
+
+namespace ravok {
+
+namespace {
+
+// The summary text of a warning: its first line is the heading between
+// stars, the lines after the blank one the explanation.
+WarningResult Warning_Entry(int number, int count) {
+  WarningResult entry;
+  entry.number = number;
+  entry.count = count;
+  bool heading_done = false;
+  for (std::string_view line : Warning_Summary_Text(number)) {
+    if (!heading_done) {
+      while (!line.empty() && (line.front() == '*' || line.front() == ' ')) line.remove_prefix(1);
+      while (!line.empty() && (line.back() == '*' || line.back() == ' ')) line.remove_suffix(1);
+      entry.heading = line;
+      heading_done = true;
+      continue;
+    }
+    if (line.empty()) continue;
+    if (!entry.text.empty()) entry.text += ' ';
+    entry.text += line;
+  }
+  return entry;
+}
+
+}  // namespace
+
+void Record_Run_Outcome(RunState& state, int status) {
+  RunResults& results = state.run_results;
+  RunOutcome& outcome = results.outcome;
+  outcome.recorded = true;
+  outcome.status = status;
+  outcome.analysis_type = state.model.options.i_Analysis_Type;
+  outcome.engine_version = state.version_string;
+  outcome.input_file = state.names.input;
+  outcome.warnings.clear();
+  for (const WarningCounts::Entry& entry : state.warnings.run_count) {
+    outcome.warnings.push_back(Warning_Entry(entry.number, entry.count));
+  }
+  results.units = state.model.options.IUNITS == 1 ? 1 : 2;
+  for (SectionResults& section : results.sections) {
+    if (section.section < 1 || section.section > kMaxSections) continue;
+    const SectionCapacity& capacity =
+        state.section_capacity[static_cast<std::size_t>(section.section - 1)];
+    section.capacities_computed = capacity.computed;
+    section.Pn = capacity.Pn;
+    section.Nt = capacity.Nt;
+    section.Pcr = capacity.Pcr;
+  }
+}
+
+int Write_Json_Results(RunState& state) {
+  OutputFile& file = state.json;
+  if (!Is_Open(file)) return Run_Return_Value(state);
+  const std::string text = Results_Json_Text(state.run_results);
+  const bool written = std::fwrite(text.data(), 1, text.size(), file.handle) == text.size() &&
+                       std::ferror(file.handle) == 0;
+  const bool closed = Close_Output(file);
+  if (!written || !closed) {
+    Write_Block_To_Standard_Error(
+        kRuntimeErrorWriteFailed,
+        {"Problem:  Writing the JSON results file failed: the file is incomplete.",
+         "          File name: " + file.path,
+         "Solution: Check that the disk has room and that the file may be written, then run the "
+         "analysis again."});
+    if (state.i_Error_Code <= 0) state.i_Error_Code = 200 + kRuntimeErrorWriteFailed;
+    state.run_results.outcome.status = Run_Return_Value(state);
+  }
+  return Run_Return_Value(state);
+}
+
+}  // namespace ravok
