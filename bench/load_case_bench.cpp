@@ -8,8 +8,8 @@
 // BM_ModelLoadCase: one load case of the pile P1 (bench/inputs) in each p-y
 // model, the analysis with its summary.
 // BM_WholeRun: a complete run of the same problem with three load cases
-// (100 increments), its three output files written to a temporary folder.
-// Target: under 5 ms.
+// (100 increments), its three output files written to a temporary folder,
+// and with json:1 the JSON results file too. Target: under 5 ms.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -25,6 +25,7 @@
 #include "model/node_table.h"
 #include "pycurves/py_framework.h"
 #include "ravok_core.h"
+#include "report/results_json.h"
 #include "run/load_case.h"
 #include "run/run_state.h"
 #include "run/units.h"
@@ -147,6 +148,8 @@ BENCHMARK(BM_ModelLoadCase)
     ->Args({6, 100, 0})
     ->Unit(benchmark::kMicrosecond);
 
+// Argument 1 also writes the JSON results file: the cost of the JSON is
+// the difference of the two (target: under 20 % of the run).
 void BM_WholeRun(benchmark::State& bench) {
   const std::filesystem::path dir =
       std::filesystem::temp_directory_path() / "ravok-bench-whole-run";
@@ -154,13 +157,40 @@ void BM_WholeRun(benchmark::State& bench) {
   std::ofstream(dir / "pile.dat") << Problem(100, 3);
   ravok::RunEnvironment environment;
   environment.working_directory = dir.string();
+  const std::string json = bench.range(0) == 1 ? "pile.json" : "";
   int status = 0;
   for (auto _ : bench) {
-    status = ravok::Run_Analysis({"pile.dat", "pile.out", "pile.plt", "pile.msg"}, 1, environment);
+    status =
+        ravok::Run_Analysis({"pile.dat", "pile.out", "pile.plt", "pile.msg", json}, 1, environment);
   }
   if (status != 0) bench.SkipWithError("run did not end normally");
   std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_WholeRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeRun)->ArgName("json")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// BM_ResultsJson: the JSON results document of the whole run above built
+// from its results record, without the file (the text alone).
+void BM_ResultsJson(benchmark::State& bench) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "ravok-bench-json";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "pile.dat") << Problem(100, 3);
+  ravok::RunEnvironment environment;
+  environment.working_directory = dir.string();
+  ravok::RunResults results;
+  ravok::Run_Analysis({"pile.dat", "pile.out", "pile.plt", "pile.msg"}, 1, environment, &results);
+  std::size_t size = 0;
+  for (auto _ : bench) {
+    const std::string text = ravok::Results_Json_Text(results);
+    size = text.size();
+    benchmark::DoNotOptimize(text.data());
+  }
+  bench.counters["bytes"] = static_cast<double>(size);
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_ResultsJson)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

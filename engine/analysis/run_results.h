@@ -177,7 +177,11 @@ struct RunOutcome {
   int status = 0;         // the run status code the run returns
   int analysis_type = 0;  // i_Analysis_Type of the input (0 when not read)
   std::string engine_version;
-  std::string input_file;               // as named by the caller
+  std::string input_file;  // as named by the caller
+  // Depth of the ground surface below the pile head (top of the first soil
+  // layer), when the soil profile was read and converted.
+  bool ground_surface_known = false;
+  double ground_surface_depth = 0.0;
   std::vector<WarningResult> warnings;  // in ascending order of the number
 };
 

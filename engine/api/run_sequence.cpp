@@ -131,7 +131,9 @@ bool Open_Files(RunState& state, InputFile& input_file) {
   const int files = state.names.json.empty() ? 3 : 4;
   for (int i = 0; i < files; ++i) {
     const std::string path = Resolve_Path(directory, *names[i]);
-    if (!Open_Output(*outputs[i], path, comma[i])) {
+    const bool opened =
+        i < 3 ? Open_Output(*outputs[i], path, comma[i]) : Open_Json_Output(*outputs[i], path);
+    if (!opened) {
       std::string problem = "Problem:  ";
       problem += kFileDescriptions[i + 1];
       problem += " cannot be created.";

@@ -6,6 +6,7 @@
 #include "report/results_json.h"
 
 #include <cmath>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <span>
 #include <string_view>
@@ -15,7 +16,7 @@ namespace ravok {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = nlohmann::json;
 
 template <class Row>
 struct Column {
@@ -134,13 +135,26 @@ bool Values_Finite(const std::vector<double>& values) {
 
 // ---- writing ------------------------------------------------------------
 
+// A number of the document. A value without a fractional part (well within
+// the 2^53 of exact integers) is written as an integer: the same number to
+// any reader, written without the shortest-digits search of a real, which
+// is most of the cost of the document (zero loads, constant stiffnesses,
+// the elastic sections' tables).
+Json Number(double value) {
+  constexpr double kExactIntegers = 9.0e15;
+  if (std::fabs(value) < kExactIntegers && value == std::trunc(value)) {
+    return Json(static_cast<std::int64_t>(value));
+  }
+  return Json(value);
+}
+
 template <class Row, std::size_t N>
 Json Columns(std::span<const Row> rows, const Column<Row> (&columns)[N]) {
   Json table = Json::object();
   for (const Column<Row>& column : columns) {
     Json values = Json::array();
     values.get_ref<Json::array_t&>().reserve(rows.size());
-    for (const Row& row : rows) values.push_back(row.*column.member);
+    for (const Row& row : rows) values.push_back(Number(row.*column.member));
     table[column.name] = std::move(values);
   }
   return table;
@@ -148,7 +162,7 @@ Json Columns(std::span<const Row> rows, const Column<Row> (&columns)[N]) {
 
 template <class Row, std::size_t N>
 void Put_Values(Json& target, const Row& row, const Column<Row> (&columns)[N]) {
-  for (const Column<Row>& column : columns) target[column.name] = row.*column.member;
+  for (const Column<Row>& column : columns) target[column.name] = Number(row.*column.member);
 }
 
 // Units of the internal unit system; the section curves keep those of the
@@ -232,9 +246,17 @@ Json Section(const SectionResults& section) {
   return entry;
 }
 
+Json Numbers(const std::vector<double>& values) {
+  Json array = Json::array();
+  array.get_ref<Json::array_t&>().reserve(values.size());
+  for (double value : values) array.push_back(Number(value));
+  return array;
+}
+
 Json PY_Curve(const PYCurveResults& curve) {
-  return Json{{"curve", curve.curve}, {"depth", curve.depth}, {"direction", curve.direction},
-              {"model", curve.model}, {"y", curve.y},         {"p", curve.p}};
+  return Json{{"curve", curve.curve},         {"depth", Number(curve.depth)},
+              {"direction", curve.direction}, {"model", curve.model},
+              {"y", Numbers(curve.y)},        {"p", Numbers(curve.p)}};
 }
 
 void Put_Optional_Analyses(Json& document, const RunResults& results) {
@@ -260,6 +282,25 @@ void Put_Optional_Analyses(Json& document, const RunResults& results) {
     entry["fit_points"] = buckling.fit_points;
     entry["points"] = Columns(std::span<const BucklingPoint>(buckling.points), kBucklingColumns);
     document["buckling"] = std::move(entry);
+  }
+}
+
+// Takes the arrays of numbers out of the document before it is destroyed.
+// nlohmann-json destroys a value that holds an array by moving every
+// element onto a stack of its own first (so that deep documents cannot
+// overflow the call stack); for the thousands of numbers of a run that
+// costs as much as writing them. A plain vector of numbers is destroyed
+// element by element, with nothing to move.
+void Release_Number_Arrays(Json& value) {
+  if (value.is_object()) {
+    for (auto& item : value.items()) Release_Number_Arrays(item.value());
+  } else if (value.is_array()) {
+    Json::array_t& elements = value.get_ref<Json::array_t&>();
+    if (!elements.empty() && elements.front().is_primitive()) {
+      const Json::array_t released = std::move(elements);
+    } else {
+      for (Json& element : elements) Release_Number_Arrays(element);
+    }
   }
 }
 
@@ -314,6 +355,9 @@ std::string Results_Json_Text(const RunResults& results) {
   }
   document["warnings"] = std::move(warnings);
   document["units"] = Units(results.units);
+  if (outcome.ground_surface_known && std::isfinite(outcome.ground_surface_depth)) {
+    document["ground_surface_depth"] = outcome.ground_surface_depth;
+  }
   // The results of a record with a value that is not a finite number
   // cannot be used and are left out.
   const bool finite = fn_Results_Finite(results);
@@ -335,6 +379,7 @@ std::string Results_Json_Text(const RunResults& results) {
   if (finite) Put_Optional_Analyses(document, results);
   std::string text = document.dump(-1, ' ', false, Json::error_handler_t::replace);
   text += '\n';
+  Release_Number_Arrays(document);
   return text;
 }
 

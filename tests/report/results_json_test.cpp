@@ -184,6 +184,19 @@ TEST(ResultsJson, ARecordWithANonFiniteValueIsRuntimeError97) {
   }
 }
 
+// The file is written over its old contents and cut to its new length: a
+// longer file left by an earlier run leaves nothing behind.
+TEST(ResultsJson, AnOlderLongerFileIsReplacedWhole) {
+  TempDir dir;
+  Write_File(dir.File("input.json"), std::string(1 << 20, 'x'));
+  const JsonRun run = Run_With_Json(dir, Input_Of(Problem{}));
+  EXPECT_EQ(run.status, 0);
+  const std::string text = Read_File(dir.File("input.json"));
+  EXPECT_EQ(text.find("xxxx"), std::string::npos);
+  EXPECT_EQ(text.back(), '\n');
+  EXPECT_EQ(run.document["status"]["code"], 0);
+}
+
 // The JSON results file takes part in the name checks of the other files
 // (Runtime Error 8, nothing written) and in their creation (Runtime Error 7).
 TEST(ResultsJson, NamesAreCheckedWithTheOtherFiles) {
