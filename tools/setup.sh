@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Installs what building and testing need, when it is missing: a C++20
-# compiler, CMake, Ninja, GoogleTest, Google Benchmark, clang-format, and a
-# decimal-comma locale (de_DE.UTF-8) for the test that reads input under one.
+# compiler, CMake, Ninja, GoogleTest, Google Benchmark, nlohmann-json,
+# clang-format, a decimal-comma locale (de_DE.UTF-8) for the test that reads
+# input under one, and for the Python package and its tests Debian's
+# python3 with NumPy, matplotlib (and Pillow), jsonschema and pytest, and
+# Chromium (the results page is checked in a headless browser).
 set -euo pipefail
 need=()
 command -v g++ >/dev/null 2>&1 || need+=(g++)
@@ -10,6 +13,14 @@ command -v ninja >/dev/null 2>&1 || need+=(ninja-build)
 command -v clang-format >/dev/null 2>&1 || need+=(clang-format)
 [ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
 [ -f /usr/include/benchmark/benchmark.h ] || need+=(libbenchmark-dev)
+[ -f /usr/include/nlohmann/json.hpp ] || need+=(nlohmann-json3-dev)
+# Debian's interpreter by its full path: another python3 may come first on
+# the PATH without these modules.
+for module in numpy:python3-numpy matplotlib:python3-matplotlib jsonschema:python3-jsonschema \
+  pytest:python3-pytest PIL:python3-pil; do
+  /usr/bin/python3 -c "import ${module%%:*}" >/dev/null 2>&1 || need+=("${module##*:}")
+done
+command -v chromium >/dev/null 2>&1 || need+=(chromium)
 [ -d /usr/share/i18n/locales ] && command -v localedef >/dev/null 2>&1 || need+=(locales)
 if [ ${#need[@]} -gt 0 ]; then
   echo "Installing: ${need[*]}"

@@ -2,7 +2,8 @@
 # Builds and runs every test: the normal build, the Release build that users
 # and packagers run, then the same tests under the address and
 # undefined-behaviour sanitizers, and checks the layout of the sources with
-# clang-format. Every build treats compiler warnings as errors.
+# clang-format. Every build treats compiler warnings as errors. The Python
+# package's tests run against the normal build's host.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -15,6 +16,9 @@ echo "== normal build"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRAVOK_WERROR=ON >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== Python package (pytest, headless Chromium)"
+RAVOK_CLI="$PWD/build/ravok" /usr/bin/python3 -m pytest -q -p no:cacheprovider tests/python
 
 echo "== release build"
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DRAVOK_WERROR=ON \

@@ -1,0 +1,217 @@
+"""The results page of a run: one SVG file per figure and an index.html that
+holds them inline with the summary table of every load case, the run status
+and the warnings. The page is self-contained: no script, no style sheet or
+font from outside, nothing fetched from the network.
+
+The figures come from the plot output file. The run status, the warnings,
+the depths of the maxima, the exact slopes and the ground surface come from
+the JSON results file beside it (STEM.json) when there is one; without it
+the status lines are taken from the runtime message file (STEM.msg), the
+slope is the central difference of the deflections and the ground surface
+is where the soil reaction first differs from zero.
+"""
+
+from __future__ import annotations
+
+import html
+import re
+from pathlib import Path
+
+import matplotlib.pyplot as plt
+import numpy as np
+
+from . import figures
+from .plotfile import PlotFile, read_plot_file
+from .results import read_json
+
+# Each figure's frame has a colour of its own, one step of blue apart, so
+# that a screenshot shows where every figure is (tests/python).
+FRAME_RGB = (31, 78, 120)
+
+
+def describe_status(code: int) -> str:
+    if code == 0:
+        return "The analysis ended normally."
+    if code == -500:
+        return "One or more load cases have no converged solution."
+    if code == -300:
+        return "The analysis ended normally with two or more kinds of warnings."
+    if code < 0:
+        return f"The analysis ended normally with warning {-code}."
+    if 101 <= code <= 199:
+        return f"The analysis stopped on Input Data Error {code - 100}."
+    if 201 <= code <= 299:
+        return f"The analysis stopped on Runtime Error {code - 200}."
+    if code == 99:
+        return "The engine was called with an interface version it does not support."
+    return f"The analysis ended with status {code}."
+
+
+def _status_lines_from_messages(path: Path) -> list[str]:
+    if not path.exists():
+        return []
+    lines = path.read_text(encoding="latin-1").splitlines()
+    wanted = ("The analysis ended", "Input Data Error", "Runtime Error", "**** Warning")
+    return [line.strip() for line in lines if line.strip().startswith(wanted)]
+
+
+def _estimated_ground(plot: PlotFile) -> float | None:
+    depths = []
+    for case in plot.load_cases:
+        if case.completed and case.nodes:
+            loaded = np.nonzero(case.nodes["soil_reaction"])[0]
+            if len(loaded):
+                depths.append(float(case.nodes["depth"][loaded[0]]))
+    return min(depths) if depths else None
+
+
+def _figure_list(plot: PlotFile, results: dict | None):
+    ground = None
+    slopes = None
+    if results is not None:
+        ground = results.get("ground_surface_depth")
+        slopes = {case["number"]: case["nodes"]["slope"] for case in results["load_cases"]
+                  if "nodes" in case}
+    else:
+        ground = _estimated_ground(plot)
+    listed = [("pile-response", "Pile response against depth",
+               figures.pile_response(plot, ground, slopes)),
+              ("py-curves", "p-y curves", figures.py_curves(plot))]
+    for section in plot.sections:
+        listed.append((f"section-{section.number}",
+                       f"Section {section.number}: moment-curvature and bending stiffness",
+                       figures.section_curves(plot, section)))
+    listed += [("length-study", "Pile-head deflection against pile length",
+                figures.length_study(plot)),
+               ("stiffness-matrix", "Pile-head stiffness matrix", figures.stiffness_matrix(plot)),
+               ("pushover", "Push-over analysis", figures.pushover(plot)),
+               ("buckling", "Buckling analysis", figures.buckling(plot))]
+    return [(name, title, figure) for name, title, figure in listed if figure is not None]
+
+
+def _inline_svg(text: str) -> str:
+    text = re.sub(r"<\?xml[^>]*\?>\s*", "", text)
+    text = re.sub(r"<!DOCTYPE[^>]*>\s*", "", text)
+    return text
+
+
+def _number(value) -> str:
+    """Four significant digits, positional where that stays short."""
+    if value is None:
+        return "&minus;"
+    value = float(value)
+    if value == 0.0 or 1.0e-4 <= abs(value) < 1.0e8:
+        text = np.format_float_positional(value, precision=4, unique=False, fractional=False,
+                                          trim="-")
+    else:
+        text = np.format_float_scientific(value, precision=3, trim="-")
+    return html.escape(text.replace("-", "−"))
+
+
+def _summary_table(plot: PlotFile, results: dict | None) -> str:
+    u = figures.units(plot)
+    scale = figures.depth_scale(plot)
+    by_number = {}
+    if results is not None:
+        by_number = {case["number"]: case for case in results["load_cases"]}
+    rows = []
+    for case in plot.load_cases:
+        summary = case.summary
+        extra = by_number.get(case.number, {}).get("summary", {})
+        depth_m = extra.get("max_moment_depth")
+        depth_v = extra.get("max_shear_depth")
+        cells = [figures.case_name(case), "converged" if case.completed else "no solution"]
+        if case.completed and summary:
+            cells += [_number(summary["head_shear"]), _number(summary["head_deflection"]),
+                      _number(summary["head_rotation"]), _number(summary["max_moment"]),
+                      _number(None if depth_m is None else depth_m * scale),
+                      _number(summary["max_shear"]),
+                      _number(None if depth_v is None else depth_v * scale)]
+        else:
+            cells += ["&minus;"] * 7
+        rows.append("<tr>" + "".join(f"<td>{cell}</td>" for cell in cells) + "</tr>")
+    heads = ["Load case", "Solution", f"Head shear ({u['force']})",
+             f"Head deflection ({u['length']})", "Head rotation (rad)",
+             f"Maximum moment ({u['moment']})", f"at depth ({u['depth']})",
+             f"Maximum shear ({u['force']})", f"at depth ({u['depth']})"]
+    head = "".join(f"<th>{html.escape(h)}</th>" for h in heads)
+    return f"<table><thead><tr>{head}</tr></thead><tbody>{''.join(rows)}</tbody></table>"
+
+
+def _status_block(plot_path: Path, results: dict | None) -> tuple[str, str]:
+    if results is not None:
+        code = int(results["status"]["code"])
+        status = (f"<p class=\"status status-{html.escape(results['status']['ended'])}\">"
+                  f"Run status {code}: {html.escape(describe_status(code))}</p>")
+        if not results.get("results_complete", True):
+            status += "<p class=\"status\">The results file holds no results of this run.</p>"
+        items = [f"<li><b>Warning {w['number']}</b> (raised {w['count']} times): "
+                 f"{html.escape(w['text'])}</li>" for w in results["warnings"]]
+        warnings = f"<ul>{''.join(items)}</ul>" if items else "<p>No warnings.</p>"
+        return status, warnings
+    lines = _status_lines_from_messages(plot_path.with_suffix(".msg"))
+    if not lines:
+        return ("<p class=\"status\">Run status not known: no JSON results file or runtime "
+                "message file beside the plot file.</p>", "<p>Warnings not known.</p>")
+    status = "".join(f"<p class=\"status\">{html.escape(line)}</p>" for line in lines
+                     if not line.startswith("****"))
+    warns = [line for line in lines if line.startswith("**** Warning")]
+    warnings = (f"<ul>{''.join(f'<li>{html.escape(w)}</li>' for w in warns)}</ul>" if warns
+                else "<p>No warnings named in the runtime message file.</p>")
+    return status, warnings
+
+
+_STYLE = """
+body { font-family: sans-serif; margin: 1.5em auto; max-width: 1150px; color: #1a1a1a; }
+h1 { font-size: 1.4em; } h2 { font-size: 1.15em; margin-top: 1.6em; }
+table { border-collapse: collapse; font-size: 0.85em; }
+th, td { border: 1px solid #b8c4d0; padding: 0.25em 0.55em; text-align: right; }
+th { background: #e8eef4; } td:first-child, td:nth-child(2) { text-align: left; }
+.status { font-weight: bold; }
+.status-normal { color: #1d6b2f; }
+.status-warnings, .status-no_solution { color: #8a5a00; }
+.status-input_error, .status-runtime_error, .status-internal_error { color: #a01818; }
+figure { margin: 1.2em 0; padding: 0.3em 0 0.3em 0.8em; }
+figcaption { font-weight: bold; margin-bottom: 0.3em; }
+figure svg { max-width: 100%; height: auto; }
+"""
+
+
+def write_results_page(plot_path, out_dir=None) -> Path:
+    """Draws the figures of the run whose plot output file is `plot_path`
+    into `out_dir` (default: the plot file's folder) and returns the path
+    of the index.html written there."""
+    plot_path = Path(plot_path)
+    out = Path(out_dir) if out_dir is not None else plot_path.parent
+    out.mkdir(parents=True, exist_ok=True)
+    plot = read_plot_file(plot_path)
+    json_path = plot_path.with_suffix(".json")
+    results = read_json(json_path) if json_path.exists() else None
+
+    blocks = []
+    for k, (name, title, figure) in enumerate(_figure_list(plot, results), start=1):
+        svg_path = out / f"{name}.svg"
+        figure.savefig(svg_path, format="svg", metadata={"Date": None})
+        plt.close(figure)
+        r, g, b = FRAME_RGB
+        blocks.append(f"<figure id=\"{name}\" style=\"border-left: 6px solid "
+                      f"rgb({r}, {g}, {b + k})\"><figcaption>{html.escape(title)}</figcaption>"
+                      f"{_inline_svg(svg_path.read_text(encoding='utf-8'))}</figure>")
+
+    status, warnings = _status_block(plot_path, results)
+    title = html.escape(Path(results["input_file"]).name if results is not None
+                        else plot_path.name)
+    system = "US customary" if plot.us_customary else "SI"
+    page = (
+        "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
+        "<link rel=\"icon\" href=\"data:,\">"
+        f"<title>Ravok results: {title}</title><style>{_STYLE}</style></head><body>"
+        f"<h1>Results of {title}</h1>"
+        f"<p>Plot output file {html.escape(str(plot_path))}; units: {system} "
+        f"(depths in {figures.units(plot)['depth']} below the pile head).</p>"
+        f"<h2>Run status</h2>{status}<h2>Warnings</h2>{warnings}"
+        f"<h2>Summary of the load cases</h2>{_summary_table(plot, results)}"
+        f"<h2>Figures</h2>{''.join(blocks)}</body></html>\n")
+    index = out / "index.html"
+    index.write_text(page, encoding="utf-8")
+    return index

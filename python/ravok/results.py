@@ -1,0 +1,45 @@
+"""Reader of the JSON results file (`ravok run INPUT --json`).
+
+The document is described by docs/results.schema.json. `read_json` returns
+it as nested dictionaries with every numeric array (the columns of "nodes",
+"points", "steps", the p-y curves' "y" and "p") as a NumPy array.
+"""
+
+from __future__ import annotations
+
+import json
+from pathlib import Path
+
+import numpy as np
+
+RESULTS_SCHEMA_VERSION = 1
+
+
+class ResultsFileError(ValueError):
+    """The file is not a JSON results file this reader knows."""
+
+
+def _arrays(value):
+    if isinstance(value, dict):
+        return {key: _arrays(item) for key, item in value.items()}
+    if isinstance(value, list):
+        if value and all(isinstance(item, (int, float)) and not isinstance(item, bool)
+                         for item in value):
+            return np.array(value, dtype=float)
+        if not value:
+            return value
+        return [_arrays(item) for item in value]
+    return value
+
+
+def read_json(path) -> dict:
+    """Reads a JSON results file; numeric lists become NumPy arrays."""
+    with open(Path(path), encoding="utf-8") as file:
+        document = json.load(file)
+    if document.get("format") != "ravok-results":
+        raise ResultsFileError(f"{path} is not a JSON results file")
+    version = document.get("schema_version")
+    if version != RESULTS_SCHEMA_VERSION:
+        raise ResultsFileError(f"{path}: schema version {version}, this reader knows "
+                               f"{RESULTS_SCHEMA_VERSION}")
+    return _arrays(document)

@@ -1,0 +1,52 @@
+"""Fixtures of the Python tests: the built host (RAVOK_CLI, default
+build/ravok) and the runs of the bundled examples, each with its JSON
+results file, made once per session."""
+
+import os
+import shutil
+import subprocess
+import sys
+from pathlib import Path
+
+import pytest
+
+REPO = Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(REPO / "python"))
+
+EXAMPLES = sorted((REPO / "examples").glob("*.dat"))
+
+
+@pytest.fixture(scope="session")
+def ravok_cli() -> Path:
+    cli = Path(os.environ.get("RAVOK_CLI", REPO / "build" / "ravok"))
+    if not cli.exists():
+        pytest.fail(f"the host {cli} is not built (run the test command, or set RAVOK_CLI)")
+    return cli
+
+
+def run_example(cli: Path, source: Path, folder: Path, *extra: str) -> Path:
+    """Runs a copy of `source` in `folder` with --json; returns the plot file."""
+    folder.mkdir(parents=True, exist_ok=True)
+    input_path = folder / source.name
+    shutil.copy(source, input_path)
+    done = subprocess.run([str(cli), "run", str(input_path), "--json", *extra],
+                          capture_output=True, text=True, timeout=120)
+    assert done.returncode in (0, 1, 2), done.stdout + done.stderr
+    return input_path.with_suffix(".plt")
+
+
+@pytest.fixture(scope="session")
+def example_runs(ravok_cli, tmp_path_factory) -> dict[str, Path]:
+    """Plot file of every example, run once, by example stem."""
+    folder = tmp_path_factory.mktemp("examples")
+    return {source.stem: run_example(ravok_cli, source, folder) for source in EXAMPLES}
+
+
+def pytest_sessionfinish(session, exitstatus):
+    """A skipped test fails the run: set-up installs every dependency, so
+    nothing has a reason to be skipped."""
+    reporter = session.config.pluginmanager.get_plugin("terminalreporter")
+    skipped = reporter.stats.get("skipped", []) if reporter is not None else []
+    if skipped and exitstatus == 0:
+        session.exitstatus = 1
+        print(f"\n{len(skipped)} test(s) skipped: the test command allows none")

@@ -1,0 +1,87 @@
+"""The results page as files: every SVG is well-formed XML, the page holds
+each figure inline and nothing from outside, its summary table has a row per
+load case, and it names the run status and the warnings, taken from the
+JSON results file or, without one, from the runtime message file."""
+
+import re
+import subprocess
+import sys
+import xml.etree.ElementTree as ET
+
+import pytest
+
+from conftest import REPO, run_example
+from ravok.page import write_results_page
+
+EXAMPLE = REPO / "examples" / "soil-softclay-3loads-us.dat"
+
+
+def figure_ids(page: str) -> list[str]:
+    return re.findall(r'<figure id="([^"]+)"', page)
+
+
+def assert_self_contained(page: str):
+    assert "<script" not in page.lower()
+    for attribute, value in re.findall(r'\b(src|href)="([^"]*)"', page):
+        assert value.startswith(("data:", "#")), f"{attribute}={value}"
+    assert "@import" not in page
+    assert all(target.startswith("#") for target in re.findall(r"url\(([^)]*)\)", page))
+
+
+def test_page_of_a_three_load_case_run(ravok_cli, tmp_path):
+    plot = run_example(ravok_cli, EXAMPLE, tmp_path / "run")
+    done = subprocess.run([sys.executable, "-m", "ravok", "plot", str(plot), "-o",
+                           str(tmp_path / "page")], capture_output=True, text=True,
+                          cwd=REPO / "python", timeout=120)
+    assert done.returncode == 0, done.stderr
+    index = tmp_path / "page" / "index.html"
+    assert done.stdout.strip() == str(index)
+    page = index.read_text()
+    assert figure_ids(page) == ["pile-response", "py-curves", "section-1"]
+    for name in figure_ids(page):
+        root = ET.parse(tmp_path / "page" / f"{name}.svg").getroot()
+        assert root.tag == "{http://www.w3.org/2000/svg}svg"
+    assert page.count("<svg") == 3
+    assert_self_contained(page)
+    assert "Run status 0: The analysis ended normally." in page
+    assert "No warnings." in page
+    table = page[page.index("<table>"):page.index("</table>")]
+    assert table.count("<tr>") == 4  # heading and three load cases
+    assert "Head deflection (in)" in table and "at depth (ft)" in table
+
+
+def test_warnings_and_status_of_the_json_results_file(ravok_cli, tmp_path):
+    """A friction angle of 50 degrees for Reese sand raises warning 302."""
+    source = (REPO / "examples" / "soil-sand-us.dat").read_text()
+    spoiled = tmp_path / "sand-phi50.dat"
+    spoiled.write_text(source.replace("115.0 32.0 90.0\n120.0 36.0 90.0",
+                                      "115.0 50.0 90.0\n120.0 50.0 90.0"))
+    plot = run_example(ravok_cli, spoiled, tmp_path / "run")
+    page = write_results_page(plot, tmp_path / "page").read_text()
+    assert "Run status -302" in page
+    assert re.search(r"<b>Warning 302</b> \(raised \d+ times\): An unreasonable value", page)
+
+
+@pytest.mark.parametrize("json_beside", [False, True])
+def test_a_run_that_stops_on_an_input_error(ravok_cli, tmp_path, json_beside):
+    """No figure to draw; the status still shows, from either source."""
+    bad = tmp_path / "empty.dat"
+    bad.write_text("")
+    plot = run_example(ravok_cli, bad, tmp_path / "run") if json_beside else None
+    if plot is None:
+        (tmp_path / "run").mkdir()
+        subprocess.run([str(ravok_cli), "run", str(bad)], capture_output=True, timeout=60)
+        plot = bad.with_suffix(".plt")
+    page = write_results_page(plot, tmp_path / "page").read_text()
+    assert figure_ids(page) == []
+    expected = ("Run status 125: The analysis stopped on Input Data Error 25." if json_beside
+                else "The analysis ended due to input error No. 25.")
+    assert expected in page
+
+
+def test_without_the_json_file_the_message_file_gives_the_status(ravok_cli, tmp_path):
+    plot = run_example(ravok_cli, EXAMPLE, tmp_path / "run")
+    plot.with_suffix(".json").unlink()
+    page = write_results_page(plot, tmp_path / "page").read_text()
+    assert "The analysis ended normally." in page
+    assert figure_ids(page) == ["pile-response", "py-curves", "section-1"]
