@@ -262,7 +262,9 @@ void Run_Steps(RunState& state) {
     Write_Plot_Line6_None(state);
   }
 
-  state.load_case_count = state.model.nLoadCases;
+  // An LRFD run analyses its load combinations in place of load cases.
+  state.load_case_count =
+      options.b_UseLRFD ? state.model.loading.lrfd.nCombinations : state.model.nLoadCases;
   for (int load_case = 1; load_case <= state.load_case_count; ++load_case) {
     Analyze_Load_Case(state, load_case);
     if (Run_Failed(state) && !state.load_case.type4_without_convergence) return;
