@@ -194,6 +194,49 @@ TEST(LrfdRun, ElasticSectionsAreNotCheckedAndHPilesAre) {
   EXPECT_DOUBLE_EQ(row.moment_fraction, std::fabs(row.developed_moment) / row.moment_capacity);
 }
 
+// A tapered elastic-plastic section (SI: 400 mm square at the top to 300 mm
+// at the bottom of 12 m, Mp 120 to 50 kN-m, Vn 150 to 90 kN) is checked
+// node by node: the node of largest |M / (phi Mp(x))|, Mp linear along the
+// section, gives both the capacity and the developed moment; likewise for
+// shear.
+TEST(LrfdRun, TaperedSectionIsCheckedAtItsMostHeavilyLoadedNode) {
+  const std::string section =
+      "SECTIONS\n1\n1\n12\n12.0\n150.0\n90.0\n1\n11000000.0\n120.0\n50.0\n400.0\n300.0\n"
+      "400.0\n300.0\n160000.0\n90000.0\n2.1333E+09\n6.75E+08\n";
+  const std::string soil = "SOIL LAYERS\n1\n6 0.0 14.0\n9.5 32.0 0.0\n10.0 35.0 0.0\n";
+  const RunOutputWithResults out = Run_Input_With_Results(With_Options(
+      "UseLRFD YES\n",
+      section + soil + "LRFD LOADS\n1\n1 1 20.0 10.0 100.0 0\nLRFD FACTORS AND CASES\n1\n" +
+          Combination(1, {1.5}, 0.9, 0.8, "1.5 DL"),
+      /*si=*/true));
+  ASSERT_EQ(out.status, 0) << out.messages;
+  ASSERT_EQ(out.results.lrfd_checks.size(), 1u);
+  const LrfdSectionCheck& row = out.results.lrfd_checks[0];
+  EXPECT_TRUE(row.b_Tapered);
+  double best_moment = -1.0;
+  double best_shear = -1.0;
+  double moment_capacity = 0.0;
+  double shear_capacity = 0.0;
+  for (const NodeResult& node : out.results.cases[0].nodes) {
+    const double f = node.depth / 12.0;
+    const double mp = 0.9 * (120.0 + (50.0 - 120.0) * f);
+    const double vn = 0.8 * (150.0 + (90.0 - 150.0) * f);
+    if (std::fabs(node.moment / mp) > best_moment) {
+      best_moment = std::fabs(node.moment / mp);
+      moment_capacity = mp;
+    }
+    if (std::fabs(node.shear / vn) > best_shear) {
+      best_shear = std::fabs(node.shear / vn);
+      shear_capacity = vn;
+    }
+  }
+  EXPECT_NEAR(row.moment_capacity, moment_capacity, 1e-9);
+  EXPECT_NEAR(row.moment_fraction, best_moment, 1e-12);
+  EXPECT_NEAR(row.shear_capacity, shear_capacity, 1e-9);
+  EXPECT_NEAR(row.shear_fraction, best_shear, 1e-12);
+  EXPECT_TRUE(Contains(out.report, "  (Note this section is tapered)"));
+}
+
 // A combination that overloads the section fails its check: Warning 400,
 // the run ends normally with that warning as its status.
 TEST(LrfdRun, OverloadedSectionFailsWithWarning400) {
