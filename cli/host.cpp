@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <system_error>
@@ -25,6 +26,12 @@ constexpr const char* kUsage =
     "      INPUT as STEM.out, STEM.plt and STEM.msg unless named otherwise.\n"
     "      --decimal-comma writes the report and the message file with decimal\n"
     "      commas (the plot file always uses points).\n"
+    "  ravok batch [-j N] [--decimal-comma] [--summary FILE] (INPUT... | --manifest FILE)\n"
+    "      Analyse many input data files at once, N at a time (default: one per\n"
+    "      core), each writing its three files as run does. A manifest names one\n"
+    "      input per line (relative to the manifest's folder; # starts a comment).\n"
+    "      Writes a summary CSV (default batch-summary.csv) and exits 0 only when\n"
+    "      every analysis ended normally.\n"
     "  ravok rgo [MODE]\n"
     "      Run as the interactive host does: the four file names are read from\n"
     "      NAMES.DAT in the current directory; MODE 2 selects decimal commas.\n"
@@ -141,8 +148,7 @@ int Run_Command(const std::vector<std::string>& arguments) {
     }
   }
 
-  RunEnvironment environment;
-  environment.working_directory = Current_Directory();
+  const RunEnvironment environment = Host_Environment();
   RunResults results;
   const int status =
       Run_Analysis({input, report, plot, messages}, decimal_comma ? 2 : 1, environment, &results);
@@ -233,7 +239,29 @@ int Main(const std::vector<std::string>& arguments) {
   }
   if (command == "run") return Run_Command(arguments);
   if (command == "rgo") return Rgo_Command(arguments);
+  if (command == "batch") return Batch_Command(arguments);
   return Usage_Error("unknown command " + command);
+}
+
+std::string Input_Data_Problem(const std::string& path) { return Input_Problem(path); }
+
+bool Same_File(const std::string& a, const std::string& b) { return Same_Path(a, b); }
+
+RunEnvironment Host_Environment() {
+  RunEnvironment environment;
+  environment.working_directory = Current_Directory();
+  if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch != nullptr && *epoch != '\0') {
+    char* end = nullptr;
+    const long long seconds = std::strtoll(epoch, &end, 10);
+    std::tm utc{};
+    const auto time = static_cast<std::time_t>(seconds);
+    if (*end == '\0' && seconds >= 0 && gmtime_r(&time, &utc) != nullptr) {
+      environment.fixed_clock = true;
+      environment.fixed_time = {utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,
+                                utc.tm_hour,        utc.tm_min,     utc.tm_sec};
+    }
+  }
+  return environment;
 }
 
 }  // namespace ravok::host
