@@ -63,10 +63,22 @@ std::string Input_Problem(const fs::path& path) {
   return "";
 }
 
-bool Same_Path(const fs::path& a, const fs::path& b) {
+// A path named on the command line with its canonical form, resolved once
+// (an empty path when it cannot be resolved).
+struct NamedPath {
+  fs::path path;
+  fs::path canonical;
+};
+
+NamedPath Resolved(const std::string& name) {
   std::error_code error;
-  if (fs::weakly_canonical(a, error) == fs::weakly_canonical(b, error)) return true;
-  return fs::equivalent(a, b, error) && !error;
+  return {name, fs::weakly_canonical(name, error)};
+}
+
+bool Same_Path(const NamedPath& a, const NamedPath& b) {
+  if (a.canonical == b.canonical) return true;
+  std::error_code error;
+  return fs::equivalent(a.path, b.path, error) && !error;
 }
 
 // One line per load case the run analysed: whether it converged and, when
@@ -134,14 +146,16 @@ int Run_Command(const std::vector<std::string>& arguments) {
   if (messages.empty()) messages = stem.string() + ".msg";
 
   const std::string* outputs[] = {&report, &plot, &messages};
+  const NamedPath input_named = Resolved(input);
+  const NamedPath output_named[] = {Resolved(report), Resolved(plot), Resolved(messages)};
   const char* what[] = {"output report", "plot output file", "runtime message file"};
   for (int i = 0; i < 3; ++i) {
-    if (Same_Path(*outputs[i], input_path)) {
+    if (Same_Path(output_named[i], input_named)) {
       return Usage_Error(std::string("the ") + what[i] + " would replace the input data file " +
                          input);
     }
     for (int j = 0; j < i; ++j) {
-      if (Same_Path(*outputs[i], *outputs[j])) {
+      if (Same_Path(output_named[i], output_named[j])) {
         return Usage_Error(std::string("the ") + what[i] + " and the " + what[j] +
                            " would be the same file " + *outputs[i]);
       }

@@ -93,6 +93,27 @@ TEST_F(WriterTest, RewindDiscardsWhatWasWritten) {
   EXPECT_EQ(Contents(), "report\n");
 }
 
+// An existing file is written over in place: whatever its length before,
+// it holds the new text alone afterwards, also when a rewind follows text
+// already handed to the file (a line longer than a block is written at once).
+TEST_F(WriterTest, AnExistingFileHoldsOnlyTheNewText) {
+  struct Case {
+    std::size_t old_length;
+    bool rewind_after_long_line;
+  };
+  const Case cases[] = {{0, false}, {3, false}, {100000, false}, {100000, true}, {10, true}};
+  for (const Case& c : cases) {
+    Write_File(dir_.File("out.txt"), std::string(c.old_length, 'o'));
+    Open();
+    if (c.rewind_after_long_line) {
+      Put_Line(file_, std::string(150000, 'x'));
+      Rewind_Output(file_);
+    }
+    Put_Line(file_, "new report");
+    EXPECT_EQ(Contents(), "new report\n") << c.old_length << " " << c.rewind_after_long_line;
+  }
+}
+
 // Lines are handed to the file in blocks: a report of many lines, a line
 // longer than a block and lines rewritten by tabs to the left all arrive
 // whole and in order.
