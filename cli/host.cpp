@@ -76,7 +76,7 @@ NamedPath Resolved(const std::string& name) {
 }
 
 bool Same_Path(const NamedPath& a, const NamedPath& b) {
-  if (a.canonical == b.canonical) return true;
+  if (!a.canonical.empty() && a.canonical == b.canonical) return true;
   std::error_code error;
   return fs::equivalent(a.path, b.path, error) && !error;
 }
@@ -258,8 +258,6 @@ int Main(const std::vector<std::string>& arguments) {
 }
 
 std::string Input_Data_Problem(const std::string& path) { return Input_Problem(path); }
-
-bool Same_File(const std::string& a, const std::string& b) { return Same_Path(a, b); }
 
 RunEnvironment Host_Environment() {
   RunEnvironment environment;

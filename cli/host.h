@@ -31,9 +31,6 @@ int Exit_Code_For_Status(int status);
 // empty text when it can.
 std::string Input_Data_Problem(const std::string& path);
 
-// True when the two names lead to the same file.
-bool Same_File(const std::string& a, const std::string& b);
-
 // The environment of the host's runs: the current directory, and, when
 // SOURCE_DATE_EPOCH holds a number of seconds since 1970, that instant (UTC)
 // as a fixed clock, so that repeated runs write identical files.

@@ -1,8 +1,8 @@
 #include "text/output_file.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 #include "text/number_format.h"
 
@@ -21,12 +21,9 @@ constexpr std::size_t kLineRoom = std::size_t{1} << 12;
 // front of the block.
 void Write_Finished_Lines(OutputFile& file) {
   if (file.line_start == 0) return;
-  if (file.handle != nullptr) {
-    if (std::fwrite(file.block.get(), 1, file.line_start, file.handle) != file.line_start) {
-      file.write_failed = true;
-    }
-    file.bytes_written += file.line_start;
-    file.extent = std::max(file.extent, file.bytes_written);
+  if (file.handle != nullptr &&
+      std::fwrite(file.block.get(), 1, file.line_start, file.handle) != file.line_start) {
+    file.write_failed = true;
   }
   std::copy(file.block.get() + file.line_start, file.block.get() + file.line_end, file.block.get());
   file.line_end -= file.line_start;
@@ -55,16 +52,16 @@ bool Open_Output(OutputFile& file, const std::string& path, bool decimal_comma) 
   file = OutputFile{};
   file.path = path;
   file.decimal_comma = decimal_comma;
-  // The length of an existing regular file (an error for anything else: a
-  // device or a FIFO is opened for writing as before).
-  std::error_code error;
-  const std::uintmax_t length = std::filesystem::file_size(path, error);
-  if (!error) {
-    file.handle = std::fopen(path.c_str(), "r+");
-    file.in_place = file.handle != nullptr;
-    if (file.in_place) file.extent = length;
+  // An existing plain file (a regular file, not a link, with no other name)
+  // is removed and made anew: emptying it in place makes the file system
+  // free its blocks and write the new text back to disk as soon as it is
+  // closed, a sixth of a short run. Anything else (a link, a file with other
+  // names, a device, a FIFO) is opened for writing as it is.
+  struct stat status {};
+  if (lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1) {
+    std::remove(path.c_str());
   }
-  if (file.handle == nullptr) file.handle = std::fopen(path.c_str(), "w");
+  file.handle = std::fopen(path.c_str(), "w");
   if (file.handle == nullptr) return false;
   // The block does the buffering: the file writes each block as it comes.
   std::setvbuf(file.handle, nullptr, _IONBF, 0);
@@ -94,13 +91,6 @@ bool Close_Output(OutputFile& file) {
   if (file.handle == nullptr) return true;
   if (file.line_end != file.line_start || file.cursor != 0) Flush_Line(file);
   Write_Finished_Lines(file);
-  if (file.in_place && file.bytes_written < file.extent) {
-    // Cut off what is left of the earlier text.
-    std::error_code error;
-    if (std::fflush(file.handle) != 0) file.write_failed = true;
-    std::filesystem::resize_file(file.path, file.bytes_written, error);
-    if (error) file.write_failed = true;
-  }
   if (std::fclose(file.handle) != 0) file.write_failed = true;
   file.handle = nullptr;
   return !file.write_failed;
@@ -111,12 +101,6 @@ void Rewind_Output(OutputFile& file) {
   file.line_end = 0;
   file.cursor = 0;
   if (file.handle == nullptr) return;
-  if (file.in_place) {
-    // Written over from the start; the close cuts off the rest.
-    if (std::fseek(file.handle, 0, SEEK_SET) != 0) file.write_failed = true;
-    file.bytes_written = 0;
-    return;
-  }
   file.handle = std::freopen(file.path.c_str(), "w", file.handle);
   if (file.handle == nullptr) {
     file.write_failed = true;

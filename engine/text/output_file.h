@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -35,16 +34,10 @@ struct OutputFile {
   // A value that is not a finite number was written in a number field
   // ("NaN", "Infinity", "Not-a-Number"): no result may print as one.
   bool non_finite_written = false;
-  // An existing regular file is written over in place and cut to the text
-  // written when it is closed: emptying it at the start would make the file
-  // system free its blocks and, on closing, write the new text back at once.
-  bool in_place = false;
-  std::uintmax_t bytes_written = 0;  // characters handed to the file since the start
-  std::uintmax_t extent = 0;         // the file's length before the run, or the most written
 };
 
-// Creates or replaces the file (an existing regular file is written over and
-// cut to the new text when closed). Returns false when it cannot be opened.
+// Creates or replaces the file (an existing plain file is removed and made
+// anew). Returns false when it cannot be opened.
 bool Open_Output(OutputFile& file, const std::string& path, bool decimal_comma);
 
 // Finishes the current line if one is open, then closes the file. Returns

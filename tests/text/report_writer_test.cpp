@@ -1,6 +1,9 @@
 // Report building blocks and plot records, written to a temporary file and
 // compared character by character.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include <memory>
 #include <string>
@@ -112,6 +115,28 @@ TEST_F(WriterTest, AnExistingFileHoldsOnlyTheNewText) {
     Put_Line(file_, "new report");
     EXPECT_EQ(Contents(), "new report\n") << c.old_length << " " << c.rewind_after_long_line;
   }
+}
+
+// A plain file is made anew; a file reached through a symbolic link or
+// with a second name is written through, so that the link and the other
+// name stay and show the new text.
+TEST_F(WriterTest, LinkedFilesAreWrittenThrough) {
+  const std::string target = dir_.File("target.txt");
+  Write_File(target, "old text, longer than the new one\n");
+  ASSERT_EQ(symlink(target.c_str(), dir_.File("out.txt").c_str()), 0);
+  Open();
+  Put_Line(file_, "new");
+  EXPECT_EQ(Contents(), "new\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir_.File("out.txt")));
+  EXPECT_EQ(Read_File(target), "new\n");
+
+  std::filesystem::remove(dir_.File("out.txt"));
+  Write_File(dir_.File("out.txt"), "old");
+  ASSERT_EQ(link(dir_.File("out.txt").c_str(), dir_.File("other.txt").c_str()), 0);
+  Open();
+  Put_Line(file_, "second");
+  EXPECT_EQ(Contents(), "second\n");
+  EXPECT_EQ(Read_File(dir_.File("other.txt")), "second\n");
 }
 
 // Lines are handed to the file in blocks: a report of many lines, a line
