@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <system_error>
@@ -30,6 +31,12 @@ constexpr const char* kUsage =
     "      FILE or to STEM.json beside INPUT (--json=FILE names it too). The\n"
     "      argument after --json is its FILE unless it starts with '-' or it is\n"
     "      the last argument and no INPUT has been named before it.\n"
+    "  ravok batch [-j N] [--decimal-comma] [--summary FILE] (INPUT... | --manifest FILE)\n"
+    "      Analyse many input data files at once, N at a time (default: one per\n"
+    "      core), each writing its three files as run does. A manifest names one\n"
+    "      input per line (relative to the manifest's folder; # starts a comment).\n"
+    "      Writes a summary CSV (default batch-summary.csv) and exits 0 only when\n"
+    "      every analysis ended normally.\n"
     "  ravok rgo [MODE]\n"
     "      Run as the interactive host does: the four file names are read from\n"
     "      NAMES.DAT in the current directory; MODE 2 selects decimal commas.\n"
@@ -61,10 +68,22 @@ std::string Input_Problem(const fs::path& path) {
   return "";
 }
 
-bool Same_Path(const fs::path& a, const fs::path& b) {
+// A path named on the command line with its canonical form, resolved once
+// (an empty path when it cannot be resolved).
+struct NamedPath {
+  fs::path path;
+  fs::path canonical;
+};
+
+NamedPath Resolved(const std::string& name) {
   std::error_code error;
-  if (fs::weakly_canonical(a, error) == fs::weakly_canonical(b, error)) return true;
-  return fs::equivalent(a, b, error) && !error;
+  return {name, fs::weakly_canonical(name, error)};
+}
+
+bool Same_Path(const NamedPath& a, const NamedPath& b) {
+  if (!a.canonical.empty() && a.canonical == b.canonical) return true;
+  std::error_code error;
+  return fs::equivalent(a.path, b.path, error) && !error;
 }
 
 // One line per load case the run analysed: whether it converged and, when
@@ -144,23 +163,25 @@ int Run_Command(const std::vector<std::string>& arguments) {
   if (json_requested && json.empty()) json = stem.string() + ".json";
 
   const std::string* outputs[] = {&report, &plot, &messages, &json};
+  const NamedPath input_named = Resolved(input);
+  const NamedPath output_named[] = {Resolved(report), Resolved(plot), Resolved(messages),
+                                    Resolved(json)};
   const char* what[] = {"output report", "plot output file", "runtime message file",
                         "JSON results file"};
   for (int i = 0; i < (json_requested ? 4 : 3); ++i) {
-    if (Same_Path(*outputs[i], input_path)) {
+    if (Same_Path(output_named[i], input_named)) {
       return Usage_Error(std::string("the ") + what[i] + " would replace the input data file " +
                          input);
     }
     for (int j = 0; j < i; ++j) {
-      if (Same_Path(*outputs[i], *outputs[j])) {
+      if (Same_Path(output_named[i], output_named[j])) {
         return Usage_Error(std::string("the ") + what[i] + " and the " + what[j] +
                            " would be the same file " + *outputs[i]);
       }
     }
   }
 
-  RunEnvironment environment;
-  environment.working_directory = Current_Directory();
+  const RunEnvironment environment = Host_Environment();
   RunResults results;
   const int status = Run_Analysis({input, report, plot, messages, json}, decimal_comma ? 2 : 1,
                                   environment, &results);
@@ -252,7 +273,27 @@ int Main(const std::vector<std::string>& arguments) {
   }
   if (command == "run") return Run_Command(arguments);
   if (command == "rgo") return Rgo_Command(arguments);
+  if (command == "batch") return Batch_Command(arguments);
   return Usage_Error("unknown command " + command);
+}
+
+std::string Input_Data_Problem(const std::string& path) { return Input_Problem(path); }
+
+RunEnvironment Host_Environment() {
+  RunEnvironment environment;
+  environment.working_directory = Current_Directory();
+  if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch != nullptr && *epoch != '\0') {
+    char* end = nullptr;
+    const long long seconds = std::strtoll(epoch, &end, 10);
+    std::tm utc{};
+    const auto time = static_cast<std::time_t>(seconds);
+    if (*end == '\0' && seconds >= 0 && gmtime_r(&time, &utc) != nullptr) {
+      environment.fixed_clock = true;
+      environment.fixed_time = {utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,
+                                utc.tm_hour,        utc.tm_min,     utc.tm_sec};
+    }
+  }
+  return environment;
 }
 
 }  // namespace ravok::host

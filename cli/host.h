@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "run/run_environment.h"
+
 namespace ravok::host {
 
 // Exit codes of the host.
@@ -24,5 +26,17 @@ std::string Describe_Status(int status);
 
 // The exit code for a run status code.
 int Exit_Code_For_Status(int status);
+
+// Why the input data file cannot be read (a plain-words reason), or an
+// empty text when it can.
+std::string Input_Data_Problem(const std::string& path);
+
+// The environment of the host's runs: the current directory, and, when
+// SOURCE_DATE_EPOCH holds a number of seconds since 1970, that instant (UTC)
+// as a fixed clock, so that repeated runs write identical files.
+RunEnvironment Host_Environment();
+
+// "ravok batch": many analyses in one process (cli/batch.cpp).
+int Batch_Command(const std::vector<std::string>& arguments);
 
 }  // namespace ravok::host

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the normal build, the Release build that users
 # and packagers run, then the same tests under the address and
-# undefined-behaviour sanitizers, and checks the layout of the sources with
-# clang-format. Every build treats compiler warnings as errors. The Python
-# package's tests run against the normal build's host.
+# undefined-behaviour sanitizers, the concurrent runs under the thread
+# sanitizer, and checks the layout of the sources with clang-format. Every
+# build treats compiler warnings as errors. The Python package's tests run
+# against the normal build's host.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -32,3 +33,9 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRAVOK_SANITIZE=
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+
+echo "== thread sanitizer build (concurrent runs)"
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRAVOK_SANITIZE_THREAD=ON \
+  -DRAVOK_WERROR=ON -DRAVOK_BUILD_BENCH=OFF >/dev/null
+cmake --build build-tsan -j "$jobs" --target ravok_tests ravok_cli
+TSAN_OPTIONS=halt_on_error=1 build-tsan/tests/ravok_tests --gtest_filter='Batch.*:RgoRun.*'

@@ -90,21 +90,17 @@ void Form_Lrfd_Thrusts(std::span<const LrfdFactoredLoad> loads,
 }
 
 void Set_Lrfd_Type_Distributed_Loads(const LrfdData& data, const LrfdNodeSpacing& nodes,
-                                     double depth_to_length, LrfdTypeDistributedLoads& w) {
-  for (auto& by_node : w) by_node.fill(0.0);
+                                     LrfdTypeDistributedLoads& w) {
+  const auto rows = static_cast<std::size_t>(std::max(nodes.nNodes + 1, 1));
+  for (auto& by_node : w) by_node.assign(rows, 0.0);
   for (int g = 0; g < data.nGroups; ++g) {
     const LrfdLoadGroup& group = data.groups[static_cast<std::size_t>(g)];
     if (group.i_LoadType < 1 || group.i_LoadType > kLrfdLoadTypes) continue;
     if (group.distributed.nPoints < 1) continue;
-    // The profile with its depths in the node table's length unit.
-    DistributedLoadProfile profile = group.distributed;
-    for (int p = 0; p < profile.nPoints; ++p) {
-      profile.depth[static_cast<std::size_t>(p)] *= depth_to_length;
-    }
     auto& by_node = w[static_cast<std::size_t>(group.i_LoadType - 1)];
     for (int i = 1; i <= nodes.nNodes && static_cast<std::size_t>(i) < nodes.x.size(); ++i) {
       by_node[static_cast<std::size_t>(i)] += fn_Mean_Distributed_Load(
-          profile, nodes.x[static_cast<std::size_t>(i)], nodes.h, nodes.length);
+          group.distributed, nodes.x[static_cast<std::size_t>(i)], nodes.h, nodes.length);
     }
   }
 }
@@ -112,8 +108,9 @@ void Set_Lrfd_Type_Distributed_Loads(const LrfdData& data, const LrfdNodeSpacing
 double fn_Lrfd_Factored_Distributed_Load(const LrfdCombination& combination,
                                          const LrfdTypeDistributedLoads& w, int node) {
   double sum = 0.0;
+  const auto i = static_cast<std::size_t>(node);
   for (std::size_t k = 0; k < static_cast<std::size_t>(kLrfdLoadTypes); ++k) {
-    sum += combination.load_factor[k] * w[k][static_cast<std::size_t>(node)];
+    if (i < w[k].size()) sum += combination.load_factor[k] * w[k][i];
   }
   return sum;
 }

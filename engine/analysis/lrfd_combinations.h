@@ -5,11 +5,13 @@
 // tables, the unfactored distributed load of every load type at every node
 // and its factored sum, and the factored moment capacity and check fraction
 // of a pile section. These routines only compute; they read no input and
-// write no report, and none of them allocates.
+// write no report, and none but the first forming of the distributed loads
+// allocates.
 #pragma once
 
 #include <array>
 #include <span>
+#include <vector>
 
 #include "analysis/load_case_iteration.h"
 #include "model/limits.h"
@@ -74,7 +76,9 @@ void Form_Lrfd_Thrusts(std::span<const LrfdFactoredLoad> loads,
                        std::span<const LrfdCombination> combinations, LrfdThrusts& thrusts);
 
 // w_k(i) for load type k at [k - 1][i], node i = 1..nNodes (lb/in or kN/m).
-using LrfdTypeDistributedLoads = std::array<std::array<double, kNodeTableSize>, kLrfdLoadTypes>;
+// Each row is sized to the node table when the loads are first formed and
+// reused by every later combination.
+using LrfdTypeDistributedLoads = std::array<std::vector<double>, kLrfdLoadTypes>;
 
 // The node table the distributed loads are formed on: the distance of node i
 // from the pile head at x[i] (in or m, i = 1..nNodes), the increment h and the
@@ -89,11 +93,9 @@ struct LrfdNodeSpacing {
 // w_k(i) = sum over the groups g of type k of the mean intensity of the
 // group's load profile over the tributary length of node i, the integral
 // over [max(0, x_i - h/2), min(L, x_i + h/2)] divided by h (h/2 at the head
-// and tip). `depth_to_length` brings the group's point depths, read in feet
-// or meters, to the node table's length unit (12 in US customary runs, 1 in
-// SI).
+// and tip). The group depths are in the node table's length unit.
 void Set_Lrfd_Type_Distributed_Loads(const LrfdData& data, const LrfdNodeSpacing& nodes,
-                                     double depth_to_length, LrfdTypeDistributedLoads& w);
+                                     LrfdTypeDistributedLoads& w);
 
 // w(i) = sum over k of f(c, k) w_k(i) (lb/in or kN/m), the distributed load
 // of combination c at node i in the pile equations.

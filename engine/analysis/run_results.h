@@ -185,6 +185,33 @@ struct RunOutcome {
   std::vector<WarningResult> warnings;  // in ascending order of the number
 };
 
+// The factored check of one pile section in one LRFD load combination
+// (internal units). Moment and shear are the signed values of largest
+// magnitude the combination develops in the section, at the nodes given.
+struct LrfdSectionCheck {
+  int combination = 0;
+  int section = 0;
+  bool b_Elastic = false;  // elastic section: no capacity, neither value checked
+  bool b_Tapered = false;
+  bool b_ShearChecked = false;  // the section has a shear capacity (never an elastic one)
+  double phi_moment = 0.0;      // resistance factors of the combination
+  double phi_shear = 0.0;
+  double moment_capacity = 0.0;  // factored capacities of the section
+  double shear_capacity = 0.0;
+  double developed_moment = 0.0;
+  double developed_shear = 0.0;
+  double moment_fraction = 0.0;  // |developed / factored capacity|, 0 when not checked
+  double shear_fraction = 0.0;
+  double head_deflection = 0.0;  // of the combination
+  double head_rotation = 0.0;
+  int moment_node = 0;        // node of the developed moment, its distance
+  double moment_depth = 0.0;  // from the pile head and the capacity there
+  double moment_capacity_at_node = 0.0;
+  int shear_node = 0;
+  double shear_depth = 0.0;
+  double shear_capacity_at_node = 0.0;
+};
+
 struct RunResults {
   int units = 0;       // 1 US customary, 2 SI
   int node_count = 0;  // nodes of every load case
@@ -195,6 +222,10 @@ struct RunResults {
   StiffnessMatrixResults stiffness_matrix;
   PushoverResults pushover;
   BucklingResults buckling;
+  // LRFD runs: the check of every section in every completed combination
+  // (combination outer, section inner) and the number of failed checks.
+  std::vector<LrfdSectionCheck> lrfd_checks;
+  int lrfd_failures = 0;
 };
 
 // Sizes the record for `load_cases` load cases of `nodes` nodes each: the

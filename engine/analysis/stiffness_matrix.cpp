@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+#include "analysis/lrfd_run.h"
 #include "analysis/optional_analyses.h"
 #include "analysis/run_results.h"
 #include "report/stiffness_matrix_report.h"
@@ -35,11 +36,14 @@ double Least_Moment(const RunState& state) {
 // rotation (methods 1 and 2).
 void Series_Maxima(const RunState& state, double& first, double& second) {
   const StiffnessControl& control = state.model.loading.stiffness;
-  const LoadCase& case1 = state.model.loading.load_cases[0];
+  // Load case 1 (of an LRFD run, combination 1 with its factored loads).
+  const PileHeadCondition case1 = fn_Run_Load_Case_Head(state, 1);
+  const double value1 = fn_Head_Value1(case1);
+  const double value2 = fn_Head_Value2(case1);
   switch (control.i_Method) {
     case 0:
-      first = std::fabs(case1.value1) < kLeastLoad ? Least_Shear(state) : case1.value1;
-      second = std::fabs(case1.value2) < kLeastLoad ? Least_Moment(state) : case1.value2;
+      first = std::fabs(value1) < kLeastLoad ? Least_Shear(state) : value1;
+      second = std::fabs(value2) < kLeastLoad ? Least_Moment(state) : value2;
       return;
     case 1: {
       // The head movements of load case 1; none when it has no converged
@@ -165,7 +169,7 @@ double fn_Stiffness_Ratio(double numerator, double denominator) {
 void Build_Stiffness_Steps(const RunState& state, StepTable& steps) {
   const StiffnessControl& control = state.model.loading.stiffness;
   const int n = control.nPoints;
-  const double thrust = state.model.loading.load_cases[0].axial_thrust;
+  const double thrust = fn_Run_Load_Case_Head(state, 1).Q;
   double first = 0.0;
   double second = 0.0;
   Series_Maxima(state, first, second);

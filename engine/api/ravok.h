@@ -33,6 +33,12 @@
  * Errors found before the report and the message file are open (NAMES.DAT
  * missing or corrupted, a blank or clashing file name, an output file that
  * cannot be created) are written to the standard error stream.
+ *
+ * RGO_Run runs one analysis from explicit file names and options, without
+ * NAMES.DAT and without reading the process's working directory when the
+ * options name one. It shares nothing with any other call: any number of
+ * threads may call it at once, each with its own files. It returns the same
+ * status codes as RGO.
  */
 #ifndef RAVOK_H
 #define RAVOK_H
@@ -44,6 +50,30 @@ extern "C" {
 #define RAVOK_INTERFACE_VERSION 10005
 
 __attribute__((visibility("default"))) int RGO(int version, int mode);
+
+/* Options of RGO_Run. Set `size` to sizeof(RGO_Options); a zero-filled
+ * record (with its size) selects the defaults. */
+typedef struct RGO_Options {
+  int size;
+  /* Nonzero: the report and the runtime message file use a decimal comma. */
+  int decimal_comma;
+  /* Directory printed in the report header and against which relative file
+   * names are opened; NULL or empty: the process's current directory. */
+  const char* working_directory;
+  /* Version string printed in the report header; NULL or empty: the
+   * engine's own. */
+  const char* version_string;
+  /* Nonzero: the report shows the date and time below and every elapsed
+   * time is zero, so that two runs of one input write identical files. */
+  int fixed_clock;
+  int year, month, day, hour, minute, second;
+} RGO_Options;
+
+/* Runs one analysis of `input`, writing `report`, `plot` and `messages`.
+ * `options` may be NULL (the defaults). */
+__attribute__((visibility("default"))) int RGO_Run(const char* input, const char* report,
+                                                   const char* plot, const char* messages,
+                                                   const RGO_Options* options);
 
 #ifdef __cplusplus
 }

@@ -3,6 +3,7 @@
 // string. RGO reads NAMES.DAT and calls this.
 #pragma once
 
+#include "ravok.h"
 #include "run/run_environment.h"
 #include "run/run_state.h"
 
@@ -19,6 +20,11 @@ inline constexpr int kInterfaceVersion = 10005;
 // first load case.
 int Run_Analysis(const RunFileNames& names, int mode, const RunEnvironment& environment,
                  RunResults* results = nullptr);
+
+// The run environment of RGO_Run's options (NULL: the defaults): the
+// working directory given or the current one, the version string, the
+// fixed clock.
+RunEnvironment Environment_From_Options(const RGO_Options* options);
 
 // Reads NAMES.DAT in `directory`. Returns 0 with the four names, or the run
 // status of Runtime Error 2 to 6 after writing its text to standard error.

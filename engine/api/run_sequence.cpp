@@ -131,9 +131,7 @@ bool Open_Files(RunState& state, InputFile& input_file) {
   const int files = state.names.json.empty() ? 3 : 4;
   for (int i = 0; i < files; ++i) {
     const std::string path = Resolve_Path(directory, *names[i]);
-    const bool opened =
-        i < 3 ? Open_Output(*outputs[i], path, comma[i]) : Open_Json_Output(*outputs[i], path);
-    if (!opened) {
+    if (!Open_Output(*outputs[i], path, comma[i])) {
       std::string problem = "Problem:  ";
       problem += kFileDescriptions[i + 1];
       problem += " cannot be created.";
@@ -273,7 +271,9 @@ void Run_Steps(RunState& state) {
     Write_Plot_Line6_None(state);
   }
 
-  state.load_case_count = state.model.nLoadCases;
+  // An LRFD run analyses its load combinations in place of load cases.
+  state.load_case_count =
+      options.b_UseLRFD ? state.model.loading.lrfd.nCombinations : state.model.nLoadCases;
   for (int load_case = 1; load_case <= state.load_case_count; ++load_case) {
     Analyze_Load_Case(state, load_case);
     if (Run_Failed(state) && !state.load_case.type4_without_convergence) return;

@@ -39,4 +39,10 @@ void Read_Buckling_Data(RunState& state);
 // requested, whose thrusts come from the input lists).
 void Build_Axial_Thrust_List(RunState& state);
 
+// A pile response analysis with LRFD needs load groups and load
+// combinations. Without them (a section left out) the run stops with Input
+// Data Error 98 or 94, as for a count of zero. Checked when the loading is
+// echoed.
+void Check_Lrfd_Input(RunState& state);
+
 }  // namespace ravok

@@ -30,8 +30,11 @@ void Stop_With_Lrfd_Error(RunState& state, int number,
 }
 
 // The distributed-load points of load group j: p lines of point number,
-// depth and intensity, the point numbers in order.
-bool Read_Group_Points(RunState& state, int j, int count, DistributedLoadProfile& profile) {
+// depth and intensity, the point numbers in order. The depths, read in feet
+// or meters like every depth of the loading, are stored in inches in US
+// customary runs, as those of the load cases' distributed loads are.
+bool Read_Group_Points(RunState& state, int j, int count, LrfdLoadProfile& profile) {
+  const double depth_factor = state.model.options.IUNITS == 1 ? 12.0 : 1.0;
   for (int i = 1; i <= count; ++i) {
     int number = 0;
     double depth = 0.0;
@@ -54,23 +57,44 @@ bool Read_Group_Points(RunState& state, int j, int count, DistributedLoadProfile
       Stop_With_Lrfd_Error(state, 96, {first, "", second, third});
       return false;
     }
-    profile.depth[static_cast<std::size_t>(i - 1)] = depth;
+    profile.depth[static_cast<std::size_t>(i - 1)] = depth * depth_factor;
     profile.value[static_cast<std::size_t>(i - 1)] = intensity;
   }
   profile.nPoints = count;
   return true;
 }
 
+void Stop_With_Group_Count_Error(RunState& state, int count) {
+  Stop_With_Lrfd_Error(state, 98,
+                       {"Number of LRFD loads specified is " + std::to_string(count),
+                        "This is outside of the valid range to 1 to 100"});
+}
+
+void Stop_With_Combination_Count_Error(RunState& state, int count) {
+  Stop_With_Lrfd_Error(state, 94,
+                       {"Number of LRFD load combinations outside of the valid range of 1 to 100.",
+                        "", "Number of LRFD load combinations input is " + std::to_string(count)});
+}
+
 }  // namespace
+
+void Check_Lrfd_Input(RunState& state) {
+  const Options& options = state.model.options;
+  if (!options.b_UseLRFD || options.i_Analysis_Type == 2) return;
+  const LrfdData& lrfd = state.model.loading.lrfd;
+  if (lrfd.nGroups == 0) {
+    Stop_With_Group_Count_Error(state, 0);
+  } else if (lrfd.nCombinations == 0) {
+    Stop_With_Combination_Count_Error(state, 0);
+  }
+}
 
 void Read_Lrfd_Loads(RunState& state) {
   Put_Line(state.messages, "Reading LRFD unfactored load data");
   int count = 0;
   if (!Read_Statement(state, "number of LRFD load groups (LRFD LOADS)", {Int(count)})) return;
   if (count < 1 || count > kMaxLrfdLoadGroups) {
-    Stop_With_Lrfd_Error(state, 98,
-                         {"Number of LRFD loads specified is " + std::to_string(count),
-                          "This is outside of the valid range to 1 to 100"});
+    Stop_With_Group_Count_Error(state, count);
     return;
   }
   LrfdData& lrfd = state.model.loading.lrfd;
@@ -107,20 +131,12 @@ void Read_Lrfd_Loads(RunState& state) {
                            "1 to 13");
       return;
     }
-    if (points != 0 && (points < 2 || points > kMaxLrfdGroupPointsDeclared)) {
+    if (points != 0 && (points < 2 || points > kMaxLrfdGroupPoints)) {
       Stop_With_Lrfd_Error(
           state, 95,
           {"Number of distributed load points for LRFD load number " + std::to_string(j) +
                " is outside of the valid range of 0 or 2 to 100.",
            "", "The input number of distributed load points is " + std::to_string(points)});
-      return;
-    }
-    // A group's distributed load is stored in a profile of 50 points.
-    if (points > kMaxDistributedLoadPoints) {
-      Stop_With_Count_Error(state,
-                            "number of distributed-load points of LRFD load group " +
-                                std::to_string(j) + " (LRFD LOADS)",
-                            points, 0, kMaxDistributedLoadPoints);
       return;
     }
     LrfdLoadGroup& group = lrfd.groups[static_cast<std::size_t>(j - 1)];
@@ -142,10 +158,7 @@ void Read_Lrfd_Factors_And_Cases(RunState& state) {
     return;
   }
   if (count < 1 || count > kMaxLrfdCombinations) {
-    Stop_With_Lrfd_Error(
-        state, 94,
-        {"Number of LRFD load combinations outside of the valid range of 1 to 100.", "",
-         "Number of LRFD load combinations input is " + std::to_string(count)});
+    Stop_With_Combination_Count_Error(state, count);
     return;
   }
   LrfdData& lrfd = state.model.loading.lrfd;

@@ -222,7 +222,10 @@ bool Read_Property_Line(RunState& state, int layer, bool at_top) {
 void Read_Soil_Layers(RunState& state) {
   Put_Line(state.messages, "Reading soil layering data");
   SoilProfile& soil = state.model.soil;
-  soil = SoilProfile{};
+  // The profile starts empty; a second SOIL LAYERS section replaces the
+  // first (layers are counted as they are read, and a layer that fails
+  // ends the run).
+  if (soil.i_Number_of_Layers > 0) soil = SoilProfile{};
 
   int count = 0;
   if (!Read_Statement(state, "number of soil layers (SOIL LAYERS)", {Int(count)})) return;

@@ -29,9 +29,8 @@ int Current_Load_Case(const RunState& state) {
   return std::clamp(state.load_case.load_case, 0, kMaxLoadCases);
 }
 
-}  // namespace
-
-double fn_Profile_Integral(const DistributedLoadProfile& profile, double a, double b) {
+template <int Capacity>
+double Profile_Integral(const DepthProfile<Capacity>& profile, double a, double b) {
   const int n = Point_Count(profile);
   if (n < 2) return 0.0;
   const auto depth = [&profile](int k) { return profile.depth[static_cast<std::size_t>(k)]; };
@@ -56,15 +55,35 @@ double fn_Profile_Integral(const DistributedLoadProfile& profile, double a, doub
   return integral;
 }
 
-double fn_Mean_Distributed_Load(const DistributedLoadProfile& profile, double x, double h,
-                                double length) {
+template <int Capacity>
+double Mean_Distributed_Load(const DepthProfile<Capacity>& profile, double x, double h,
+                             double length) {
   const int n = Point_Count(profile);
   if (n == 0 || h <= 0.0) return 0.0;
   const double lo = std::max(0.0, x - 0.5 * h);
   const double hi = std::min(length, x + 0.5 * h);
   if (profile.depth[0] >= hi || lo > profile.depth[static_cast<std::size_t>(n - 1)]) return 0.0;
   const bool end_node = x == 0.0 || x == length;
-  return fn_Profile_Integral(profile, lo, hi) / (end_node ? 0.5 * h : h);
+  return Profile_Integral(profile, lo, hi) / (end_node ? 0.5 * h : h);
+}
+
+}  // namespace
+
+double fn_Profile_Integral(const DistributedLoadProfile& profile, double a, double b) {
+  return Profile_Integral(profile, a, b);
+}
+
+double fn_Profile_Integral(const LrfdLoadProfile& profile, double a, double b) {
+  return Profile_Integral(profile, a, b);
+}
+
+double fn_Mean_Distributed_Load(const DistributedLoadProfile& profile, double x, double h,
+                                double length) {
+  return Mean_Distributed_Load(profile, x, h, length);
+}
+
+double fn_Mean_Distributed_Load(const LrfdLoadProfile& profile, double x, double h, double length) {
+  return Mean_Distributed_Load(profile, x, h, length);
 }
 
 double fn_Distributed_Load_At(const RunState& state, double x, int profile_index) {

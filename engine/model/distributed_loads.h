@@ -15,6 +15,7 @@ struct RunState;
 // trapezoid rule on each part of a segment inside the interval; a repeated
 // depth is a step and adds nothing by itself.
 double fn_Profile_Integral(const DistributedLoadProfile& profile, double a, double b);
+double fn_Profile_Integral(const LrfdLoadProfile& profile, double a, double b);
 
 // Mean intensity (force per length) of the profile over the tributary length
 // of a node at distance x on a pile of length `length` with increment h:
@@ -22,6 +23,7 @@ double fn_Profile_Integral(const DistributedLoadProfile& profile, double a, doub
 // h/2 for the head (x = 0) and tip (x = L) nodes.
 double fn_Mean_Distributed_Load(const DistributedLoadProfile& profile, double x, double h,
                                 double length);
+double fn_Mean_Distributed_Load(const LrfdLoadProfile& profile, double x, double h, double length);
 
 // The same with distributed-load profile `profile_index` (0 common, j load
 // case j) of the model, on the current node table's h and pile length.

@@ -25,11 +25,11 @@ inline constexpr int kMaxProfilePoints = 2 * kMaxLayers;
 inline constexpr int kMaxLoadCases = 100;
 inline constexpr int kMaxLrfdCombinations = 100;
 
-// Loading input: points of one distributed-load profile (also the storage of
-// an LRFD load group's distributed load), the largest count an LRFD group may
-// declare, unfactored LRFD load groups and the LRFD load types.
+// Loading input: points of one distributed-load profile of the load cases,
+// points of an LRFD load group's distributed load, unfactored LRFD load
+// groups and the LRFD load types.
 inline constexpr int kMaxDistributedLoadPoints = 50;
-inline constexpr int kMaxLrfdGroupPointsDeclared = 100;
+inline constexpr int kMaxLrfdGroupPoints = 100;
 inline constexpr int kMaxLrfdLoadGroups = 100;
 inline constexpr int kLrfdLoadTypes = 13;
 

@@ -6,8 +6,9 @@
 // of the stiffness-matrix, push-over and buckling analyses.
 //
 // Values are in input units after reading (depths in feet or meters), except
-// for the conversions the reader makes itself: distributed-load depths are
-// stored in inches in US customary runs, SI soil movements in meters, and the
+// for the conversions the reader makes itself: distributed-load depths (of
+// the load cases and of the LRFD load groups) are stored in inches in US
+// customary runs, SI soil movements in meters, and the
 // slope and batter angles in radians. The remaining depths are brought to
 // inches once, after the input echo (Convert_Loading_To_Internal_Units).
 #pragma once
@@ -47,6 +48,10 @@ struct DepthProfile {
 // kN/m).
 using DistributedLoadProfile = DepthProfile<kMaxDistributedLoadPoints>;
 
+// The distributed load of an LRFD load group: depth (inches or meters) and
+// intensity (lb/in or kN/m), up to 100 points.
+using LrfdLoadProfile = DepthProfile<kMaxLrfdGroupPoints>;
+
 // Lateral soil movement: depth (feet or meters until converted) and movement
 // (inches or meters).
 using SoilMovementProfile = DepthProfile<kMaxSoilMovementPoints>;
@@ -85,7 +90,7 @@ struct LrfdLoadGroup {
   double horizontal_force = 0.0;
   double moment = 0.0;
   double axial_force = 0.0;
-  DistributedLoadProfile distributed;  // depths as read
+  LrfdLoadProfile distributed;  // depths in inches (US customary) or meters
 };
 
 struct LrfdCombination {

@@ -12,6 +12,7 @@
 #include <array>
 
 #include "model/limits.h"
+#include "model/rows_on_demand.h"
 
 namespace ravok {
 
@@ -117,10 +118,12 @@ struct SoilProfile {
   }();
 
   int nProfilePoints = 0;  // 2 * i_Number_of_Layers
-  std::array<SoilPoint, kMaxProfilePoints> point{};
+  // Rows exist once written (model/rows_on_demand.h): a run pays for the
+  // points and curves of its own layers, not for the capacity.
+  RowsOnDemand<SoilPoint, kMaxProfilePoints> point;
   // Curves of a "User p-y" layer l: user_curve[2l] at the top, [2l + 1] at
-  // the bottom; unused for the other layers.
-  std::array<UserPYCurve, kMaxProfilePoints> user_curve{};
+  // the bottom; none for the other layers.
+  RowsOnDemand<UserPYCurve, kMaxProfilePoints> user_curve;
 
   double GroundSurfaceDepth = 0.0;  // XLayerTop of the top layer
 };

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "model/node_table.h"
@@ -39,6 +40,16 @@ struct HybridNode {
   double y50 = 0.0;   // m
   double p_m = 1.0;
   double y_m = 1.0;
+  double Es_factor = 1.0;  // p_m / y_m
+  // Deflections (m) outside which the lower of the two curves is known, so
+  // that only that curve is evaluated: below y_known_below the dilative
+  // power law lies under the residual parabola when dilative_first (C > 1/3),
+  // above it otherwise; beyond y_known_above the other way round. Between
+  // the two, or when the crossing cannot be placed safely, both are
+  // evaluated.
+  double y_known_below = 0.0;
+  double y_known_above = std::numeric_limits<double>::infinity();
+  bool dilative_first = true;
   bool us = true;
 };
 
@@ -68,9 +79,38 @@ struct HybridStation : HybridNode {
 };
 
 // p(y) of the hybrid curve, y in m, p in kN/m.
+double Residual_p(const HybridNode& n, double y) {
+  return y <= 8.0 * n.y50 ? 0.5 * n.p_ur * std::cbrt(y / n.y50) : n.p_ur;
+}
 double Hybrid_p(const HybridNode& n, double y) {
-  const double residual = y <= 8.0 * n.y50 ? 0.5 * n.p_ur * std::cbrt(y / n.y50) : n.p_ur;
-  return std::min(residual, Dilative_p(n.dilative, y * 1000.0));
+  return std::min(Residual_p(n, y), Dilative_p(n.dilative, y * 1000.0));
+}
+
+// The same value, evaluating only the curve that is the lower at y when the
+// node's record knows it. Where the residual parabola lies under the power
+// law, min(residual, P_u, power law) is min(residual, P_u); where the power
+// law lies under the parabola (whose plateau p_ur = 0.5 p_ur 8^(1/3) is
+// never lower at y <= 8 y50), it is the dilative curve itself.
+double Hybrid_p_Known_Branch(const HybridNode& n, double y) {
+  const bool below = y < n.y_known_below;
+  if (!below && !(y > n.y_known_above)) return Hybrid_p(n, y);
+  if (below != n.dilative_first) return std::min(Residual_p(n, y), n.dilative.P_u);
+  if (y <= 8.0 * n.y50) return Dilative_p(n.dilative, y * 1000.0);
+  return Hybrid_p(n, y);
+}
+
+// Where the branch is known: y_i apart by a relative 1e-6 on either side,
+// when the exponents C and 1/3 differ by 1e-3 or more. The rounding of y_i
+// is then within 1e-12 of it, while at that distance the two curves differ
+// by a factor (1 + 1e-6)^|C - 1/3|, more than 1e-9 away from 1: far beyond
+// the rounding of either curve.
+void Place_Known_Branches(HybridStation& s) {
+  const double gap = s.dilative.C - 1.0 / 3.0;
+  if (!(std::isfinite(s.y_i) && s.y_i > 0.0 && std::fabs(gap) >= 1.0e-3)) return;
+  constexpr double kMargin = 1.0e-6;
+  s.y_known_below = s.y_i * (1.0 - kMargin);
+  s.y_known_above = s.y_i * (1.0 + kMargin);
+  s.dilative_first = gap > 0.0;
 }
 
 double Meters(const HybridNode& n, double y) { return n.us ? y * 0.0254 : y; }
@@ -97,6 +137,7 @@ bool Build_Station(RunState& state, const PYCall& call, const PYStation& station
   s.x = station.depth;
   s.p_m = fn_p_Multiplier_at_Depth_X(state, s.x);
   s.y_m = fn_y_Multiplier_at_Depth_X(state, s.x);
+  s.Es_factor = s.p_m / s.y_m;
   s.b = Section_Properties_At(state, station.length).width;
   s.gamma = fn_Gamma_Avg_at_Depth_X(state, s.x);
   if (Run_Failed(state)) return false;
@@ -133,6 +174,7 @@ bool Build_Station(RunState& state, const PYCall& call, const PYStation& station
                    1.0 / (d.C - 1.0 / 3.0));
   s.p_i = d.A * d.P_d * std::pow(1000.0 * d.B * s.y_i, d.C);
   s.curve_case = Classify(y_ud < 8.0 * s.y50, s.p_ur<d.P_u, s.y_i> y_ud);
+  Place_Known_Branches(s);
   if (s.curve_case == HybridCase::kDilativeToPlateau) {
     s.y_x = std::pow(s.p_ur / (d.A * d.P_d), 1.0 / d.C) / (1000.0 * d.B);
   } else if (s.curve_case == HybridCase::kTwoCrossings) {
@@ -377,8 +419,8 @@ void PY_Hybrid_Liquefied_Sand(RunState& state, const PYCall& call) {
           Store_Secant_Modulus(st, k, 0.0);
           return true;
         }
-        const double p = Internal_Force(node, Hybrid_p(node, Meters(node, y)));
-        Store_Secant_Modulus(st, k, node.p_m / node.y_m * p / y);
+        const double p = Internal_Force(node, Hybrid_p_Known_Branch(node, Meters(node, y)));
+        Store_Secant_Modulus(st, k, node.Es_factor * p / y);
         return true;
       });
 }

@@ -30,6 +30,7 @@ struct LiqSandNode {
   DilativeCurve curve;
   double p_m = 1.0;
   double y_m = 1.0;
+  double Es_factor = 1.0;  // p_m / y_m
   bool us = true;
 };
 
@@ -55,6 +56,7 @@ bool Build_Station(RunState& state, const PYCall& call, const PYStation& station
   s.x = station.depth;
   s.p_m = fn_p_Multiplier_at_Depth_X(state, s.x);
   s.y_m = fn_y_Multiplier_at_Depth_X(state, s.x);
+  s.Es_factor = s.p_m / s.y_m;
   s.b = Section_Properties_At(state, station.length).width;
   s.gamma = fn_Gamma_Avg_at_Depth_X(state, s.x);
   if (Run_Failed(state)) return false;
@@ -159,7 +161,7 @@ void PY_Liquefied_Sand(RunState& state, const PYCall& call) {
         // Es = (p_m / y_m) p(y') / y' (force / length^2); the power law has
         // C > 0, so p / y has no finite limit to stand in at y' = 0: 0.
         const double y = std::fabs(station.y - station.y_soil) / node.y_m;
-        const double Es = y < 1.0e-14 ? 0.0 : node.p_m / node.y_m * Liquefied_Sand_p(node, y) / y;
+        const double Es = y < 1.0e-14 ? 0.0 : node.Es_factor * Liquefied_Sand_p(node, y) / y;
         Store_Secant_Modulus(st, k, Es);
         return true;
       });

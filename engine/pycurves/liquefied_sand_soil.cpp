@@ -24,10 +24,12 @@ DilativeCurve Dilative_Curve(double P_d, double z_n) {
   c.capped = c.p_150 >= 15.0;
   // Where P_d A (B y)^C = P_u: y = exp(ln(P_u / (A P_d)) / C - ln B) mm.
   c.y_u_mm = c.capped ? std::exp(std::log(c.P_u / (c.A * P_d)) / c.C - std::log(c.B)) : 150.0;
+  if (c.C >= 1.0e-3 && std::isfinite(c.y_u_mm)) c.y_plateau_mm = c.y_u_mm * (1.0 + 1.0e-6);
   return c;
 }
 
 double Dilative_p(const DilativeCurve& c, double y_mm) {
+  if (y_mm > c.y_plateau_mm) return c.P_u;
   return std::min(c.P_u, c.P_d * c.A * std::pow(c.B * y_mm, c.C));
 }
 

@@ -8,6 +8,8 @@
 // mm, resistance in kN/m. US customary runs convert into and out of it.
 #pragma once
 
+#include <limits>
+
 namespace ravok {
 
 struct RunState;
@@ -33,11 +35,16 @@ struct DilativeCurve {
   double p_150 = 0.0;  // kN/m per unit P_d
   double P_u = 0.0;    // kN/m
   double y_u_mm = 0.0;
+  // Beyond this deflection (mm) the power law lies above P_u by far more
+  // than its rounding, so that p is P_u without evaluating it: y_u plus a
+  // relative 1e-6 when C >= 1e-3 (the power law is then at least a factor
+  // 1 + 1e-9 above P_u there), else never.
+  double y_plateau_mm = std::numeric_limits<double>::infinity();
   bool capped = false;  // p_150 >= 15: the curve reaches its cap before 150 mm
 };
 DilativeCurve Dilative_Curve(double P_d, double z_n);
 
-// p of the dilative curve at y_mm (kN/m).
+// p of the dilative curve at y_mm (kN/m): P_u beyond y_plateau_mm.
 double Dilative_p(const DilativeCurve& curve, double y_mm);
 
 // The diameter factor of a pile of b_m meters: b_m / 0.3 up to 0.3 m, else

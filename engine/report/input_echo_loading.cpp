@@ -3,7 +3,10 @@
 // the depths at which p-y curves are printed, with the checks of each.
 #include <string>
 
+#include "analysis/lrfd_run.h"
+#include "input/input_reader.h"
 #include "report/input_echo_detail.h"
+#include "report/lrfd_report.h"
 #include "run/run_state.h"
 #include "text/report_writer.h"
 
@@ -122,9 +125,15 @@ void Echo_Distributed_Loads(RunState& state) {
 }
 
 void Echo_Pile_Head_Loading(RunState& state) {
-  // With LRFD the factored load combinations take the place of this table;
-  // they are prepared and echoed with the LRFD computations.
-  if (state.model.options.b_UseLRFD) return;
+  // With LRFD the load groups and the factored load combinations take the
+  // place of this table.
+  if (state.model.options.b_UseLRFD) {
+    Check_Lrfd_Input(state);
+    RAVOK_RETURN_IF_FAILED(state);
+    Form_Lrfd_Loads(state);
+    Write_Lrfd_Loads(state);
+    return;
+  }
   OutputFile& report = state.report;
   const int cases = state.model.nLoadCases;
   bool with_study = false;

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "analysis/analysis_steps.h"
 #include "analysis/fd_solver.h"
+#include "analysis/lrfd_run.h"
 #include "analysis/run_results.h"
 #include "model/pile_section.h"
 #include "report/plot_file.h"
@@ -313,11 +315,13 @@ void Report_Load_Case(RunState& state, int load_case, int iterations, IterationO
   result.outcome = outcome;
   result.iterations = iterations;
   result.last_change = state.solver.dYmax;
-  const LoadCase& input = state.model.loading.load_cases[static_cast<std::size_t>(load_case - 1)];
-  result.i_Type_BC = input.i_Type_BC;
-  result.value1 = input.value1;
-  result.value2 = input.value2;
-  result.axial_thrust = input.axial_thrust;
+  // The pile-head loading as given (for an LRFD combination its factored
+  // shear, moment and axial thrust).
+  const PileHeadCondition head = fn_Run_Load_Case_Head(state, load_case);
+  result.i_Type_BC = head.i_Type_BC;
+  result.value1 = fn_Head_Value1(head);
+  result.value2 = fn_Head_Value2(head);
+  result.axial_thrust = head.Q;
   record.nodes.clear();
   if (completed) Record_Solution(state, record);
 
@@ -325,10 +329,20 @@ void Report_Load_Case(RunState& state, int load_case, int iterations, IterationO
   Put_Line(report, kRule);
   Put_Blanks(report, 17);
   Put_Line(report, "Computed Values of Pile Loading and Deflection");
-  Put_Blanks(report, 19);
-  Put_Line(report, "for Lateral Loading for Load Case Number " + std::to_string(load_case));
+  const bool lrfd = state.model.options.b_UseLRFD;
+  Put_Blanks(report, lrfd ? 17 : 19);
+  Put_Line(report, (lrfd ? "for Lateral Loading for LRFD Load Case Number "
+                         : "for Lateral Loading for Load Case Number ") +
+                       std::to_string(load_case));
   Put_Line(report, kRule);
   Put_Blank_Lines(report, 1);
+  if (lrfd) {
+    Put_Line(
+        report,
+        "Load Case No. " + std::to_string(load_case) + ":  " +
+            state.model.loading.lrfd.combinations[static_cast<std::size_t>(load_case - 1)].name);
+    Put_Blank_Lines(report, 2);
+  }
   if (!completed) return;
 
   Write_Head_Conditions(state, result);

@@ -109,6 +109,23 @@ constexpr Column<ThrustCurveResults> kThrustValues[] = {
 constexpr Column<SectionResults> kCapacityValues[] = {
     {"Pn", &SectionResults::Pn}, {"Nt", &SectionResults::Nt}, {"Pcr", &SectionResults::Pcr}};
 
+constexpr Column<LrfdSectionCheck> kLrfdColumns[] = {
+    {"phi_moment", &LrfdSectionCheck::phi_moment},
+    {"phi_shear", &LrfdSectionCheck::phi_shear},
+    {"moment_capacity", &LrfdSectionCheck::moment_capacity},
+    {"shear_capacity", &LrfdSectionCheck::shear_capacity},
+    {"developed_moment", &LrfdSectionCheck::developed_moment},
+    {"developed_shear", &LrfdSectionCheck::developed_shear},
+    {"moment_fraction", &LrfdSectionCheck::moment_fraction},
+    {"shear_fraction", &LrfdSectionCheck::shear_fraction},
+    {"head_deflection", &LrfdSectionCheck::head_deflection},
+    {"head_rotation", &LrfdSectionCheck::head_rotation},
+    {"moment_depth", &LrfdSectionCheck::moment_depth},
+    {"moment_capacity_at_node", &LrfdSectionCheck::moment_capacity_at_node},
+    {"shear_depth", &LrfdSectionCheck::shear_depth},
+    {"shear_capacity_at_node", &LrfdSectionCheck::shear_capacity_at_node},
+};
+
 // ---- finiteness ---------------------------------------------------------
 
 template <class Row, std::size_t N>
@@ -259,7 +276,26 @@ Json PY_Curve(const PYCurveResults& curve) {
               {"y", Numbers(curve.y)},        {"p", Numbers(curve.p)}};
 }
 
+// The section checks of an LRFD run: one object per section and
+// combination, in the record's order.
+Json Lrfd(const RunResults& results) {
+  Json checks = Json::array();
+  for (const LrfdSectionCheck& check : results.lrfd_checks) {
+    Json entry{{"combination", check.combination},
+               {"section", check.section},
+               {"elastic", check.b_Elastic},
+               {"tapered", check.b_Tapered},
+               {"shear_checked", check.b_ShearChecked},
+               {"moment_node", check.moment_node},
+               {"shear_node", check.shear_node}};
+    Put_Values(entry, check, kLrfdColumns);
+    checks.push_back(std::move(entry));
+  }
+  return Json{{"failures", results.lrfd_failures}, {"checks", std::move(checks)}};
+}
+
 void Put_Optional_Analyses(Json& document, const RunResults& results) {
+  if (!results.lrfd_checks.empty()) document["lrfd"] = Lrfd(results);
   const StiffnessMatrixResults& matrix = results.stiffness_matrix;
   if (!matrix.steps.empty()) {
     document["stiffness_matrix"] = {
@@ -335,7 +371,8 @@ bool fn_Results_Finite(const RunResults& results) {
                      kStiffnessColumns) &&
          Rows_Finite(std::span<const PushoverStep>(results.pushover.steps), kPushoverColumns) &&
          Rows_Finite(std::span<const BucklingPoint>(results.buckling.points), kBucklingColumns) &&
-         Row_Finite(results.buckling, kBucklingValues);
+         Row_Finite(results.buckling, kBucklingValues) &&
+         Rows_Finite(std::span<const LrfdSectionCheck>(results.lrfd_checks), kLrfdColumns);
 }
 
 std::string Results_Json_Text(const RunResults& results) {

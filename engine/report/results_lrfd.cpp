@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "analysis/lrfd_run.h"
+#include "model/loading.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 #include "text/number_format.h"
@@ -61,11 +63,33 @@ void Put_Text_Cell(OutputFile& file, std::string_view text, int width) {
   Put_Blanks(file, spare - before);
 }
 
-void Put_Verdict(OutputFile& file, bool elastic, double fraction) {
-  Put_Text(file, elastic ? "    N/A      " : fraction < 1.0 ? "   Pass      " : "   FAIL      ");
+void Put_Verdict(OutputFile& file, bool checked, double fraction) {
+  Put_Text(file, !checked ? "    N/A      " : fraction < 1.0 ? "   Pass      " : "   FAIL      ");
 }
 
-void Put_Value(OutputFile& file, int code, const LrfdSectionCheck& row) {
+// A factored capacity: " Infinite " for an elastic section, "N/A" for a
+// section without a shear capacity (nothing to check against).
+void Put_Capacity(OutputFile& file, const LrfdSectionCheck& row, bool checked, double capacity) {
+  if (row.b_Elastic) {
+    Put_Text_Cell(file, " Infinite ", 12);
+  } else if (!checked) {
+    Put_Text_Cell(file, "    N/A   ", 12);
+  } else {
+    Write_Number(file, capacity, 12);
+  }
+}
+
+void Put_Fraction(OutputFile& file, bool checked, double fraction) {
+  if (checked) {
+    Write_Number(file, fraction, 12);
+  } else {
+    Put_Text_Cell(file, "    N/A   ", 12);
+  }
+}
+
+void Put_Value(OutputFile& file, int code, const LrfdSectionCheck& row, std::string_view name) {
+  const bool moment_checked = !row.b_Elastic;
+  const bool shear_checked = !row.b_Elastic && row.b_ShearChecked;
   switch (code) {
     case 1:
       Put_Int(file, row.combination, 4);
@@ -81,12 +105,10 @@ void Put_Value(OutputFile& file, int code, const LrfdSectionCheck& row) {
       Put_Blanks(file, 3);
       break;
     case 4:
+      Put_Capacity(file, row, moment_checked, row.moment_capacity);
+      break;
     case 13:
-      if (row.b_Elastic) {
-        Put_Text_Cell(file, " Infinite ", 12);
-      } else {
-        Write_Number(file, code == 4 ? row.moment_capacity : row.shear_capacity, 12);
-      }
+      Put_Capacity(file, row, shear_checked, row.shear_capacity);
       break;
     case 5:
       Write_Number(file, row.developed_moment, 12);
@@ -95,18 +117,16 @@ void Put_Value(OutputFile& file, int code, const LrfdSectionCheck& row) {
       Write_Number(file, row.developed_shear, 12);
       break;
     case 6:
+      Put_Fraction(file, moment_checked, row.moment_fraction);
+      break;
     case 14:
-      if (row.b_Elastic) {
-        Put_Text_Cell(file, "    N/A   ", 12);
-      } else {
-        Write_Number(file, code == 6 ? row.moment_fraction : row.shear_fraction, 12);
-      }
+      Put_Fraction(file, shear_checked, row.shear_fraction);
       break;
     case 7:
-      Put_Verdict(file, row.b_Elastic, row.moment_fraction);
+      Put_Verdict(file, moment_checked, row.moment_fraction);
       break;
     case 15:
-      Put_Verdict(file, row.b_Elastic, row.shear_fraction);
+      Put_Verdict(file, shear_checked, row.shear_fraction);
       break;
     case 9:
       Write_Number(file, row.head_deflection, 12);
@@ -115,9 +135,9 @@ void Put_Value(OutputFile& file, int code, const LrfdSectionCheck& row) {
       Write_Number(file, row.head_rotation, 12);
       break;
     default: {
-      const std::string_view name = row.name.substr(0, 45);
-      Put_Text(file, name);
-      Put_Blanks(file, 45 - static_cast<int>(name.size()));
+      const std::string_view shown = name.substr(0, 45);
+      Put_Text(file, shown);
+      Put_Blanks(file, 45 - static_cast<int>(shown.size()));
       break;
     }
   }
@@ -140,10 +160,16 @@ void Write_Table(RunState& state, std::span<const LrfdSectionCheck> rows,
     }
     End_Line(report);
   }
+  const LrfdData& lrfd = state.model.loading.lrfd;
   for (const LrfdSectionCheck& row : rows) {
+    const std::string_view name =
+        row.combination >= 1 && row.combination <= lrfd.nCombinations
+            ? std::string_view(
+                  lrfd.combinations[static_cast<std::size_t>(row.combination - 1)].name)
+            : std::string_view();
     for (std::size_t k = 0; k < columns.size(); ++k) {
       if (k > 0) Put_Blanks(report, separator);
-      Put_Value(report, columns[k], row);
+      Put_Value(report, columns[k], row, name);
     }
     End_Line(report);
   }
@@ -162,12 +188,13 @@ void Put_Labelled_Number(OutputFile& file, const char* label, double value, cons
 }
 
 // The combination and section whose developed moment (or shear) is the
-// largest fraction of its factored capacity; rows of elastic sections have
-// no capacity and take no part. Ties keep the earlier row.
+// largest fraction of its factored capacity; rows without a capacity
+// (elastic sections; for shear, sections without a shear capacity) take no
+// part. Ties keep the earlier row.
 const LrfdSectionCheck* Greatest(std::span<const LrfdSectionCheck> rows, bool shear) {
   const LrfdSectionCheck* found = nullptr;
   for (const LrfdSectionCheck& row : rows) {
-    if (row.b_Elastic) continue;
+    if (row.b_Elastic || (shear && !row.b_ShearChecked)) continue;
     const double fraction = shear ? row.shear_fraction : row.moment_fraction;
     if (found == nullptr || fraction > (shear ? found->shear_fraction : found->moment_fraction)) {
       found = &row;
@@ -236,7 +263,7 @@ int Write_LRFD_Performance(RunState& state, std::span<const LrfdSectionCheck> ro
   for (const LrfdSectionCheck& row : rows) {
     if (row.b_Elastic) continue;
     if (row.moment_fraction >= 1.0) ++failures;
-    if (with_shear && row.shear_fraction >= 1.0) ++failures;
+    if (with_shear && row.b_ShearChecked && row.shear_fraction >= 1.0) ++failures;
   }
   for (int k = 0; k < failures; ++k) Record_Warning(state, -400);
 
@@ -263,6 +290,14 @@ int Write_LRFD_Performance(RunState& state, std::span<const LrfdSectionCheck> ro
     if (const LrfdSectionCheck* row = Greatest(rows, true)) Write_Greatest_Block(state, *row, true);
   }
   return failures;
+}
+
+void Report_Lrfd_Checks(RunState& state) {
+  RunResults& results = state.run_results;
+  Form_Lrfd_Checks(state, results.lrfd_checks);
+  const bool with_shear =
+      state.model.nSections >= 1 && state.model.sections.section[0].shear_capacity > 0.0;
+  results.lrfd_failures = Write_LRFD_Performance(state, results.lrfd_checks, with_shear);
 }
 
 }  // namespace ravok

@@ -9,6 +9,7 @@
 #include "analysis/run_results.h"
 #include "report/plot_file.h"
 #include "report/results.h"
+#include "report/results_lrfd.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 #include "text/number_format.h"
@@ -148,6 +149,7 @@ void Write_Summary_Tables(RunState& state) {
            "Maximum pile-head rotation   = " + Stripped_Number(state, max_rotation) +
                " radians = " + Stripped_Number(state, max_rotation * 180.0 / std::numbers::pi) +
                " degrees");
+  if (state.model.options.b_UseLRFD) Report_Lrfd_Checks(state);
 }
 
 }  // namespace ravok

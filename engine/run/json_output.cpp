@@ -39,16 +39,6 @@ WarningResult Warning_Entry(int number, int count) {
 
 }  // namespace
 
-bool Open_Json_Output(OutputFile& file, const std::string& path) {
-  file = OutputFile{};
-  file.path = path;
-  file.handle = std::fopen(path.c_str(), "r+b");
-  if (file.handle == nullptr) file.handle = std::fopen(path.c_str(), "wb");
-  if (file.handle == nullptr) return false;
-  std::setvbuf(file.handle, nullptr, _IONBF, 0);
-  return true;
-}
-
 void Record_Run_Outcome(RunState& state, int status) {
   RunResults& results = state.run_results;
   RunOutcome& outcome = results.outcome;
@@ -80,17 +70,9 @@ int Write_Json_Results(RunState& state) {
   OutputFile& file = state.json;
   if (!Is_Open(file)) return Run_Return_Value(state);
   const std::string text = Results_Json_Text(state.run_results);
-  bool written = std::fwrite(text.data(), 1, text.size(), file.handle) == text.size() &&
-                 std::fflush(file.handle) == 0 && std::ferror(file.handle) == 0;
-  // The old contents beyond the new end go; a file that is not a regular
-  // one (a device, a pipe) has no length to cut.
-  std::error_code error;
-  if (written && std::filesystem::is_regular_file(file.path, error)) {
-    std::filesystem::resize_file(file.path, text.size(), error);
-    written = !error;
-  }
-  const bool closed = std::fclose(file.handle) == 0;
-  file.handle = nullptr;
+  const bool written = std::fwrite(text.data(), 1, text.size(), file.handle) == text.size() &&
+                       std::fflush(file.handle) == 0 && std::ferror(file.handle) == 0;
+  const bool closed = Close_Output(file);
   if (!written || !closed) {
     Write_Block_To_Standard_Error(
         kRuntimeErrorWriteFailed,

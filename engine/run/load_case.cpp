@@ -15,9 +15,11 @@
 #include "analysis/convergence_report.h"
 #include "analysis/length_study.h"
 #include "analysis/load_case_iteration.h"
+#include "analysis/lrfd_run.h"
 #include "analysis/run_results.h"
 #include "model/node_table.h"
 #include "model/soil_profile.h"
+#include "report/lrfd_report.h"
 #include "report/plot_file.h"
 #include "report/results.h"
 #include "run/messages.h"
@@ -145,14 +147,15 @@ void End_Converged_Load_Case(RunState& state, int k) {
   Report_Load_Case(state, k, state.load_case.iteration, IterationOutcome::kConverged);
   RAVOK_RETURN_IF_FAILED(state);
   const LoadCase& input = state.model.loading.load_cases[static_cast<std::size_t>(k - 1)];
-  if (!state.model.options.b_UseLRFD && input.b_LengthStudy && input.i_Type_BC <= 3) {
+  const bool lrfd = state.model.options.b_UseLRFD;
+  if (!lrfd && input.b_LengthStudy && input.i_Type_BC <= 3) {
     Write_Lines(state.messages,
                 {"", "Computing top deflection vs. pile embedment length for load case " +
                          std::to_string(k) + "."});
     Compute_Length_Study(state, k);
     RAVOK_RETURN_IF_FAILED(state);
   } else {
-    Write_Plot_Line11(state, k, false);
+    Write_Plot_Line11(state, k, lrfd);
   }
   Write_Lines(state.messages, {"", "Completed Analysis for Load Case " + std::to_string(k), ""});
 }
@@ -164,20 +167,21 @@ void Analyze_Load_Case(RunState& state, int k) {
   LoadCaseState& lc = state.load_case;
   lc = LoadCaseState{};
   lc.load_case = k;
-  if (state.model.options.b_UseLRFD) {
-    Stop_With_Unavailable(state, "LRFD load combinations");
-    return;
-  }
 
   Build_Node_Table(state);
   RAVOK_RETURN_IF_FAILED(state);
+  if (state.model.options.b_UseLRFD) {
+    // The node table of a combination is built afresh, like that of a load
+    // case, then loaded with the combination's factored distributed loads.
+    Set_Lrfd_Combination_Loads(state, k);
+    Write_Lrfd_Distributed_Loads(state);
+  }
   Size_Run_Results(state.run_results, state.load_case_count, state.nodes.nNodes,
                    state.model.options.IUNITS);
   Put_Line(state.messages,
            "Computing lateral response of pile for load number " + std::to_string(k));
   Clear_Load_Case_Warnings(state);
-  Start_Iteration(
-      state, fn_Load_Case_Head(state.model.loading.load_cases[static_cast<std::size_t>(k - 1)]));
+  Start_Iteration(state, fn_Run_Load_Case_Head(state, k));
   RAVOK_RETURN_IF_FAILED(state);
 
   IterationOptions options;

@@ -8,6 +8,7 @@
 
 #include "analysis/fd_solver.h"
 #include "analysis/load_case_iteration.h"
+#include "analysis/lrfd_run.h"
 #include "analysis/run_results.h"
 #include "input/input_text.h"
 #include "model/input_model.h"
@@ -109,6 +110,7 @@ struct RunState {
   PYNodeCache py_cache;         // per-node curve parameters of the current load case
   SoilLookupState soil_lookup;  // interface flags left by the soil lookups
   RunResults run_results;       // every load case's results, handed to the caller at the end
+  LrfdRunState lrfd;            // LRFD runs: factored loads, thrusts, loads of the combination
 
   // Load cases (or LRFD combinations) to analyse, and how many converged.
   int load_case_count = 0;

@@ -73,6 +73,10 @@ double fn_Plastic_Moment_At(const PileSection& section, double x) {
                 Fraction_Along(section, x));
 }
 
+double fn_Shear_Capacity_At(const PileSection& section, double x) {
+  return Linear(section.shear_capacity, section.shear_capacity_bottom, Fraction_Along(section, x));
+}
+
 double fn_Elastic_Node_Stiffness(const PileSection& section, double x) {
   const double f = Fraction_Along(section, x);
   const double E = section.elastic_modulus;

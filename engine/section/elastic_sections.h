@@ -38,6 +38,10 @@ void Build_User_Defined_Section(RunState& state, int section);
 // of the input: in-lb or kN-m).
 double fn_Plastic_Moment_At(const PileSection& section, double x);
 
+// Shear capacity at distance x along the pile within an elastic-plastic
+// section: linear between the capacities at its top and bottom (lb or kN).
+double fn_Shear_Capacity_At(const PileSection& section, double x);
+
 // Elastic bending stiffness at distance x within an elastic or
 // elastic-plastic section, from its shape and its top and bottom dimensions
 // (lb-in^2 or kN-m^2): rectangle E b h^3 / 12, solid circle E pi D^4 / 64,

@@ -69,14 +69,15 @@ double Ratio_To_Force(double value, const SectionCapacity& cap) {
   return value * cap.Pn;
 }
 
-// The number of the first load case (or LRFD load group) whose thrust, in
-// kips or kN, gives `value`; the thrust number itself when none does.
+// The number of the first load case whose thrust, in kips or kN, gives
+// `value` (of an LRFD run, the first combination whose thrust is thrust t
+// of the list); the thrust number itself when none does.
 int fn_Source_Number(const RunState& state, CurveRunKind kind, double value, int t) {
   const LoadingData& loading = state.model.loading;
   const double scale = state.model.options.IUNITS == 1 ? 1000.0 : 1.0;
   if (kind == CurveRunKind::kLrfd) {
-    for (int g = 1; g <= loading.lrfd.nGroups; ++g) {
-      if (loading.lrfd.groups[Ix(g - 1)].axial_force / scale == value) return g;
+    for (int c = 1; c <= loading.lrfd.nCombinations; ++c) {
+      if (state.lrfd.thrusts.index[Ix(c - 1)] == t) return c;
     }
     return t;
   }

@@ -1,5 +1,7 @@
 #include "text/output_file.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 
 #include "text/number_format.h"
@@ -50,6 +52,15 @@ bool Open_Output(OutputFile& file, const std::string& path, bool decimal_comma) 
   file = OutputFile{};
   file.path = path;
   file.decimal_comma = decimal_comma;
+  // An existing plain file (a regular file, not a link, with no other name)
+  // is removed and made anew: emptying it in place makes the file system
+  // free its blocks and write the new text back to disk as soon as it is
+  // closed, a sixth of a short run. Anything else (a link, a file with other
+  // names, a device, a FIFO) is opened for writing as it is.
+  struct stat status {};
+  if (lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1) {
+    std::remove(path.c_str());
+  }
   file.handle = std::fopen(path.c_str(), "w");
   if (file.handle == nullptr) return false;
   // The block does the buffering: the file writes each block as it comes.

@@ -36,7 +36,8 @@ struct OutputFile {
   bool non_finite_written = false;
 };
 
-// Creates or replaces the file. Returns false when it cannot be opened.
+// Creates or replaces the file (an existing plain file is removed and made
+// anew). Returns false when it cannot be opened.
 bool Open_Output(OutputFile& file, const std::string& path, bool decimal_comma);
 
 // Finishes the current line if one is open, then closes the file. Returns

@@ -15,6 +15,7 @@ import matplotlib
 matplotlib.use("Agg")
 
 import matplotlib.lines  # noqa: E402
+import matplotlib.ticker  # noqa: E402
 import matplotlib.pyplot as plt  # noqa: E402
 import numpy as np  # noqa: E402
 from matplotlib.figure import Figure  # noqa: E402
@@ -54,14 +55,20 @@ def slope(depth: np.ndarray, deflection: np.ndarray) -> np.ndarray:
 
 def power_of_ten(arrays) -> int:
     """The power of ten (a multiple of 3) to divide values by so that their
-    ticks stay short: 0 for magnitudes from 0.001 to 9999."""
+    ticks stay short: 0 for magnitudes from 0.01 to 9999."""
     largest = max((float(np.max(np.abs(a))) for a in arrays if len(a)), default=0.0)
     if largest == 0.0 or not np.isfinite(largest):
         return 0
     exponent = int(np.floor(np.log10(largest)))
-    if -3 <= exponent <= 3:
+    if -2 <= exponent <= 3:
         return 0
     return 3 * (exponent // 3)
+
+
+def short(value: float) -> str:
+    """Four significant digits, positional ("12060", "0.2341")."""
+    return np.format_float_positional(value, precision=4, unique=False, fractional=False,
+                                      trim="-")
 
 
 def axis_label(title: str, unit: str, power: int) -> str:
@@ -124,6 +131,7 @@ def pile_response(plot: PlotFile, ground: float | None,
         axes.set_title(title)
         axes.set_xlabel(axis_label(title, unit, power))
         axes.axvline(0.0, color="#999999", linewidth=0.6)
+        axes.xaxis.set_major_locator(matplotlib.ticker.MaxNLocator(5))
         axes.grid(True, linewidth=0.3, alpha=0.6)
     tip = max(float(case.nodes["depth"][-1]) for case in cases) * scale
     for axes in grid.flat:
@@ -175,14 +183,14 @@ def section_curves(plot: PlotFile, section) -> Figure | None:
     pe = power_of_ten([t.EI for t in thrusts])
     m_scale, c_scale, e_scale = 10.0**-pm, 10.0**-pc, 10.0**-pe
     for thrust in thrusts:
-        label = f"thrust {thrust.thrust:.4g} {u['section_force']}"
+        label = f"thrust {short(thrust.thrust)} {u['section_force']}"
         (line,) = left.plot(thrust.curvature * c_scale, thrust.moment * m_scale, linewidth=1.4,
                             label=label)
         right.plot(thrust.moment * m_scale, thrust.EI * e_scale, linewidth=1.4,
                    color=line.get_color(), label=label)
         if thrust.nominal_moment_capacity > 0.0:
             mn = thrust.nominal_moment_capacity
-            text = f"Mn = {mn:.4g} {u['section_moment']}"
+            text = f"Mn = {short(mn)} {u['section_moment']}"
             left.axhline(mn * m_scale, color=line.get_color(), linestyle="--", linewidth=0.9,
                          label=text)
             right.axvline(mn * m_scale, color=line.get_color(), linestyle="--", linewidth=0.9,
@@ -275,7 +283,7 @@ def buckling(plot: PlotFile) -> Figure | None:
               label="computed points")
     if data["capacity"] > 0.0:
         axes.axhline(data["capacity"], color="C3", linestyle="--", linewidth=1.0,
-                     label=f"buckling capacity {data['capacity']:.6g} {u['force']}")
+                     label=f"buckling capacity {short(data['capacity'])} {u['force']}")
     axes.set_xlabel(f"Pile-head deflection ({u['length']})")
     axes.set_ylabel(f"Axial thrust ({u['force']})")
     axes.set_title("Buckling analysis")

@@ -138,6 +138,33 @@ def _summary_table(plot: PlotFile, results: dict | None) -> str:
     return f"<table><thead><tr>{head}</tr></thead><tbody>{''.join(rows)}</tbody></table>"
 
 
+def _lrfd_table(plot: PlotFile, results: dict | None) -> str:
+    """The factored section checks of an LRFD run (JSON results file only)."""
+    if results is None or "lrfd" not in results:
+        return ""
+    u = figures.units(plot)
+    rows = []
+    for check in results["lrfd"]["checks"]:
+        if check["elastic"]:
+            verdict = "elastic: not checked"
+        else:
+            failed = check["moment_fraction"] >= 1.0 or check["shear_fraction"] >= 1.0
+            verdict = "fails" if failed else "passes"
+        cells = [str(check["combination"]), str(check["section"]),
+                 _number(check["developed_moment"]), _number(check["moment_capacity"]),
+                 _number(check["moment_fraction"]), _number(check["developed_shear"]),
+                 _number(check["shear_capacity"]) if check["shear_checked"] else "&minus;",
+                 _number(check["shear_fraction"]), verdict]
+        rows.append("<tr>" + "".join(f"<td>{cell}</td>" for cell in cells) + "</tr>")
+    heads = ["Combination", "Section", f"Developed moment ({u['moment']})",
+             f"Factored moment capacity ({u['moment']})", "Moment fraction",
+             f"Developed shear ({u['force']})", f"Factored shear capacity ({u['force']})",
+             "Shear fraction", "Check"]
+    head = "".join(f"<th>{html.escape(h)}</th>" for h in heads)
+    return (f"<h2>LRFD section checks ({results['lrfd']['failures']} failed)</h2>"
+            f"<table><thead><tr>{head}</tr></thead><tbody>{''.join(rows)}</tbody></table>")
+
+
 def _status_block(plot_path: Path, results: dict | None) -> tuple[str, str]:
     if results is not None:
         code = int(results["status"]["code"])
@@ -211,6 +238,7 @@ def write_results_page(plot_path, out_dir=None) -> Path:
         f"(depths in {figures.units(plot)['depth']} below the pile head).</p>"
         f"<h2>Run status</h2>{status}<h2>Warnings</h2>{warnings}"
         f"<h2>Summary of the load cases</h2>{_summary_table(plot, results)}"
+        f"{_lrfd_table(plot, results)}"
         f"<h2>Figures</h2>{''.join(blocks)}</body></html>\n")
     index = out / "index.html"
     index.write_text(page, encoding="utf-8")

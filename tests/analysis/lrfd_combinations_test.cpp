@@ -152,16 +152,16 @@ struct Pile {
 
 TEST(LrfdCombinationsTest, DistributedLoadsByTypeAndTheirFactoredSum) {
   LrfdData data;
-  // Dead load: 10 lb/in uniform over the whole pile, depths 0 and 10 ft.
+  // Dead load: 10 lb/in uniform over the whole pile, depths 0 and 120 in.
   Add_Group(data, kDead, 0.0, 0.0, 0.0);
   data.groups[0].distributed.nPoints = 2;
-  data.groups[0].distributed.depth = {0.0, 10.0};
+  data.groups[0].distributed.depth = {0.0, 120.0};
   data.groups[0].distributed.value = {10.0, 10.0};
-  // Live load: 4 lb/in from 0 to 5 ft (60 in), a second dead-load group of
-  // 2 lb/in over the same length, and a wind group without points.
+  // Live load: 4 lb/in from 0 to 60 in, a second dead-load group of 2 lb/in
+  // over the same length, and a wind group without points.
   Add_Group(data, kLive, 0.0, 0.0, 0.0);
   data.groups[1].distributed.nPoints = 2;
-  data.groups[1].distributed.depth = {0.0, 5.0};
+  data.groups[1].distributed.depth = {0.0, 60.0};
   data.groups[1].distributed.value = {4.0, 4.0};
   Add_Group(data, kDead, 0.0, 0.0, 0.0);
   data.groups[2].distributed = data.groups[1].distributed;
@@ -170,8 +170,8 @@ TEST(LrfdCombinationsTest, DistributedLoadsByTypeAndTheirFactoredSum) {
 
   Pile pile;
   LrfdTypeDistributedLoads w;
-  w[kWind - 1].fill(99.0);  // cleared by the set-up
-  Set_Lrfd_Type_Distributed_Loads(data, pile.Spacing(), 12.0, w);
+  w[kWind - 1].assign(42, 99.0);  // cleared by the set-up
+  Set_Lrfd_Type_Distributed_Loads(data, pile.Spacing(), w);
 
   // Head and tip average over h/2 as every other node over h: the uniform
   // 10 lb/in gives 10 at nodes 1 and 41. Node 21 (x = 60 in) sits at the end
@@ -193,12 +193,6 @@ TEST(LrfdCombinationsTest, DistributedLoadsByTypeAndTheirFactoredSum) {
     EXPECT_NEAR(fn_Lrfd_Factored_Distributed_Load(c, w, k.node), 1.25 * k.dead + 1.75 * k.live,
                 1e-12);
   }
-
-  // In SI the depths are already in the node table's unit: the same profile
-  // read as 0 to 10 m covers the whole 120 m pile only to 10 m.
-  Set_Lrfd_Type_Distributed_Loads(data, pile.Spacing(), 1.0, w);
-  EXPECT_NEAR(w[kDead - 1][1], 12.0, 1e-12);
-  EXPECT_EQ(w[kDead - 1][6], 0.0);  // x = 15
 }
 
 TEST(LrfdCombinationsTest, FactoredMomentCapacityInterpolatesInTheThrusts) {

@@ -1,7 +1,5 @@
 // The built `ravok` program, run in a temporary directory as a user would.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -9,33 +7,12 @@
 #include <string>
 
 #include "host.h"
+#include "support/cli_runner.h"
 #include "support/soft_clay_pile.h"
 #include "support/test_support.h"
 
 namespace ravok::test {
 namespace {
-
-struct Outcome {
-  int exit_code = -1;
-  std::string out;  // standard output
-};
-
-// `launcher` goes before the program (a time bound, say).
-Outcome Run_Cli(const TempDir& dir, const std::string& arguments,
-                const std::string& launcher = "") {
-  const std::string command = "cd '" + dir.path() + "' && " + launcher + "'" + RAVOK_CLI_PATH +
-                              "' " + arguments + " 2>stderr.txt";
-  Outcome outcome;
-  std::FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return outcome;
-  char buffer[4096];
-  std::size_t count = 0;
-  while ((count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-    outcome.out.append(buffer, count);
-  const int status = pclose(pipe);
-  outcome.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return outcome;
-}
 
 std::string Last_Line(const std::string& text) {
   std::string trimmed = text;

@@ -33,9 +33,31 @@ TEST(LoadingLrfd, StoresGroupsAndDistributedPoints) {
   EXPECT_EQ(lrfd.groups[1].i_LoadType, 5);
   EXPECT_DOUBLE_EQ(lrfd.groups[1].horizontal_force, 500.0);
   EXPECT_EQ(lrfd.groups[1].distributed.nPoints, 2);
-  EXPECT_DOUBLE_EQ(lrfd.groups[1].distributed.depth[1], 20.0);
+  // 20 ft is kept in inches, as the load cases' distributed-load depths are.
+  EXPECT_DOUBLE_EQ(lrfd.groups[1].distributed.depth[1], 240.0);
   EXPECT_DOUBLE_EQ(lrfd.groups[1].distributed.value[1], 5.0);
   EXPECT_TRUE(Contains(result.messages, "Reading LRFD unfactored load data\n"));
+
+  // SI depths stay in meters.
+  const ReadResult si =
+      Read_Input(Input_With("LRFD LOADS\n1\n1 1 10 0 0 2\n1 0.0 10\n2 20.0 5\n", /*si=*/true));
+  ASSERT_EQ(si.status(), 0) << si.report;
+  EXPECT_DOUBLE_EQ(Loading(si).lrfd.groups[0].distributed.depth[1], 20.0);
+}
+
+// Every count the reader accepts is stored: a group of 100 points.
+TEST(LoadingLrfd, StoresAGroupOfOneHundredPoints) {
+  std::string body = "LRFD LOADS\n1\n1 1 10 0 0 100\n";
+  for (int i = 1; i <= 100; ++i) {
+    body +=
+        std::to_string(i) + " " + std::to_string(0.5 * (i - 1)) + " " + std::to_string(i) + "\n";
+  }
+  const ReadResult result = Read_Input(Input_With(body));
+  ASSERT_EQ(result.status(), 0) << result.report;
+  const LrfdLoadProfile& profile = Loading(result).lrfd.groups[0].distributed;
+  ASSERT_EQ(profile.nPoints, 100);
+  EXPECT_DOUBLE_EQ(profile.depth[99], 49.5 * 12.0);
+  EXPECT_DOUBLE_EQ(profile.value[99], 100.0);
 }
 
 // The numbered LRFD errors: exact block in the report, status 100 + N.

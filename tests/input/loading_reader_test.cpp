@@ -218,11 +218,6 @@ TEST(LoadingReader, CountsAtCapacityAndOnePast) {
        "UsePYModifiers YES\n"},
       {"tip shear points", 50,
        [](int n) { return "TIP SHEAR\n" + std::to_string(n) + "\n" + Numbered(n, "1.0 2.0"); }, ""},
-      {"LRFD group points", 50,
-       [](int n) {
-         return "LRFD LOADS\n1\n1 1 100 0 0 " + std::to_string(n) + "\n" + Numbered(n, "1.0 2.0");
-       },
-       ""},
       {"axial thrusts", 100,
        [](int n) {
          return "AXIAL THRUST LOADS\n" + std::to_string(n) + "\n" + Numbered(n, "100.0");

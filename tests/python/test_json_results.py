@@ -94,3 +94,23 @@ def test_schema_refuses_what_the_engine_must_never_write(example_runs):
         copy = json.loads(json.dumps(document))
         spoil(copy)
         assert not validator.is_valid(copy)
+
+
+@pytest.mark.parametrize("stem", [s.stem for s in EXAMPLES if s.stem.startswith("lrfd")])
+def test_lrfd_checks_are_carried(example_runs, stem):
+    """One check per section and combination, and each fraction is the
+    developed value over the factored capacity (0 where not checked)."""
+    results = read_json(example_runs[stem].with_suffix(".json"))
+    checks = results["lrfd"]["checks"]
+    combinations = {case["number"] for case in results["load_cases"] if case["completed"]}
+    assert {(c["combination"], c["section"]) for c in checks} == {
+        (k, s["section"]) for k in combinations for s in results["sections"]}
+    failures = 0
+    for check in checks:
+        if check["elastic"]:
+            assert check["moment_fraction"] == 0.0
+            continue
+        expected = abs(check["developed_moment"] / check["moment_capacity"])
+        assert check["moment_fraction"] == pytest.approx(expected, rel=1e-12)
+        failures += check["moment_fraction"] >= 1.0 or check["shear_fraction"] >= 1.0
+    assert results["lrfd"]["failures"] == failures

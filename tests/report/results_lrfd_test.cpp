@@ -13,6 +13,8 @@
 namespace ravok::test {
 namespace {
 
+const char* const kName = "1.2 D + 1.6 L + 0.5 S, with a name longer than forty-five characters";
+
 struct Page {
   std::string report;
   int failures = 0;
@@ -25,6 +27,9 @@ Page Write_Page(const std::vector<LrfdSectionCheck>& rows, bool with_shear, bool
   auto state = std::make_unique<RunState>();
   state->model.options.IUNITS = si ? 2 : 1;
   state->model.options.b_NarrowReport = narrow;
+  LrfdData& lrfd = state->model.loading.lrfd;
+  lrfd.nCombinations = 3;
+  for (LrfdCombination& combination : lrfd.combinations) combination.name = kName;
   Open_Output(state->report, dir.File("report.txt"), false);
   Page page;
   page.failures = Write_LRFD_Performance(*state, rows, with_shear);
@@ -56,7 +61,7 @@ LrfdSectionCheck Row(int c, int s, double moment_fraction, double shear_fraction
   LrfdSectionCheck row;
   row.combination = c;
   row.section = s;
-  row.name = "1.2 D + 1.6 L + 0.5 S, with a name longer than forty-five characters";
+  row.b_ShearChecked = true;
   row.phi_moment = 0.9;
   row.phi_shear = 0.75;
   row.moment_capacity = 2.0e6;
@@ -151,6 +156,30 @@ TEST(LrfdPerformance, NarrowTablesInSi) {
       Contains(page.report, "\nAll LRFD load combinations have passed for all pile sections.\n"));
   EXPECT_TRUE(Contains(page.report, "Maximum Developed Shear Force         = "));
   EXPECT_TRUE(Contains(page.report, " kN \n"));
+}
+
+// A section without a shear capacity has nothing to check in shear: "N/A"
+// in the capacity, fraction and verdict cells, no failure and no part in
+// the shear block, whatever its developed shear.
+TEST(LrfdPerformance, SectionWithoutShearCapacityIsNotCheckedInShear) {
+  LrfdSectionCheck none = Row(2, 2, 0.4, 3.0);
+  none.b_ShearChecked = false;
+  none.shear_capacity = 0.0;
+  const Page page = Write_Page({Row(1, 1, 0.5, 0.6), none}, true);
+  EXPECT_EQ(page.failures, 0);
+  EXPECT_EQ(page.warnings_400, 0);
+  const std::vector<std::string> rows = Table_Rows(page.report);
+  ASSERT_EQ(rows.size(), 2u) << page.report;
+  // Columns 12, 13, 8, 14, 15 follow column 7 (ending at 82) and a blank:
+  // 12 at 83, 13 at 94, 8 at 107, 14 at 120, 15 at 133.
+  EXPECT_EQ(rows[1].substr(94, 12), "     N/A    ");
+  EXPECT_EQ(rows[1].substr(120, 12), "     N/A    ");
+  EXPECT_EQ(rows[1].substr(133, 13), "    N/A      ");
+  EXPECT_EQ(rows[0].substr(133, 13), "   Pass      ");
+  EXPECT_TRUE(
+      Contains(page.report,
+               "The load case and pile section with the greatest level of developed "
+               "shear \ncapacity:\n\nLRFD Load Case No.                    =            1\n"));
 }
 
 }  // namespace

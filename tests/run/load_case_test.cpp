@@ -85,7 +85,8 @@ TEST(LoadCase, DeflectionLimitEndsOnlyItsLoadCase) {
 // normally: a converged head deflection beyond the limit (Runtime Error 9),
 // a thrust beyond the critical load of the pile in its soil (Runtime Error
 // 21: about 1e8 lb for this pile, 2 sqrt(k EI) with the initial moduli). The
-// next load case is still analysed. LRFD, not yet available, stops the run.
+// next load case is still analysed. An LRFD run without load groups stops
+// before any analysis.
 TEST(LoadCase, SolutionsThatCannotBeUsedAreRuntimeErrors) {
   struct Case {
     const char* name;
@@ -104,7 +105,7 @@ TEST(LoadCase, SolutionsThatCannotBeUsedAreRuntimeErrors) {
   const Case cases[] = {
       {"converged beyond the limit", beyond_limit, -500, "**** Runtime Error No. 9 ****"},
       {"thrust beyond buckling", buckling, -500, "**** Runtime Error No. 21 ****"},
-      {"LRFD", lrfd, 298, "**** Runtime Error No. 98 ****"},
+      {"LRFD without load groups", lrfd, 198, "***** Input Data Error No. 98 *****"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

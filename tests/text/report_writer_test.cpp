@@ -1,6 +1,9 @@
 // Report building blocks and plot records, written to a temporary file and
 // compared character by character.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include <memory>
 #include <string>
@@ -91,6 +94,49 @@ TEST_F(WriterTest, RewindDiscardsWhatWasWritten) {
   Rewind_Output(file_);
   Put_Line(file_, "report");
   EXPECT_EQ(Contents(), "report\n");
+}
+
+// An existing file is written over in place: whatever its length before,
+// it holds the new text alone afterwards, also when a rewind follows text
+// already handed to the file (a line longer than a block is written at once).
+TEST_F(WriterTest, AnExistingFileHoldsOnlyTheNewText) {
+  struct Case {
+    std::size_t old_length;
+    bool rewind_after_long_line;
+  };
+  const Case cases[] = {{0, false}, {3, false}, {100000, false}, {100000, true}, {10, true}};
+  for (const Case& c : cases) {
+    Write_File(dir_.File("out.txt"), std::string(c.old_length, 'o'));
+    Open();
+    if (c.rewind_after_long_line) {
+      Put_Line(file_, std::string(150000, 'x'));
+      Rewind_Output(file_);
+    }
+    Put_Line(file_, "new report");
+    EXPECT_EQ(Contents(), "new report\n") << c.old_length << " " << c.rewind_after_long_line;
+  }
+}
+
+// A plain file is made anew; a file reached through a symbolic link or
+// with a second name is written through, so that the link and the other
+// name stay and show the new text.
+TEST_F(WriterTest, LinkedFilesAreWrittenThrough) {
+  const std::string target = dir_.File("target.txt");
+  Write_File(target, "old text, longer than the new one\n");
+  ASSERT_EQ(symlink(target.c_str(), dir_.File("out.txt").c_str()), 0);
+  Open();
+  Put_Line(file_, "new");
+  EXPECT_EQ(Contents(), "new\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir_.File("out.txt")));
+  EXPECT_EQ(Read_File(target), "new\n");
+
+  std::filesystem::remove(dir_.File("out.txt"));
+  Write_File(dir_.File("out.txt"), "old");
+  ASSERT_EQ(link(dir_.File("out.txt").c_str(), dir_.File("other.txt").c_str()), 0);
+  Open();
+  Put_Line(file_, "second");
+  EXPECT_EQ(Contents(), "second\n");
+  EXPECT_EQ(Read_File(dir_.File("other.txt")), "second\n");
 }
 
 // Lines are handed to the file in blocks: a report of many lines, a line

@@ -1,0 +1,296 @@
+// "ravok batch": many analyses in one process, N at a time on N threads.
+// Every analysis is one call of the engine's core run with its own run
+// state and files, so one input's error never touches another's results.
+// Progress goes to the standard error stream (a bar on a terminal, plain
+// lines otherwise); the summary CSV holds one row per load case of every
+// input, in input order.
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <mutex>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "host.h"
+#include "ravok_core.h"
+
+namespace ravok::host {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct BatchJob {
+  RunFileNames names;
+};
+
+// What the summary keeps of one analysis.
+struct BatchOutcome {
+  bool ran = false;
+  int status = 0;
+  int exit_code = kExitOk;
+  std::string problem;  // why the input could not be read
+  double seconds = 0.0;
+  int units = 1;
+  std::vector<LoadCaseSummary> cases;
+};
+
+struct BatchOptions {
+  int jobs = 0;
+  bool decimal_comma = false;
+  std::string summary = "batch-summary.csv";
+  std::string manifest;
+  std::vector<std::string> inputs;
+};
+
+int Batch_Usage_Error(const std::string& message) {
+  std::cerr << "ravok batch: " << message << "\n";
+  return kExitUsage;
+}
+
+// The input names of a manifest: one per line, blank lines and lines
+// starting with '#' skipped, leading and trailing blanks removed, relative
+// names taken relative to the manifest's folder.
+bool Read_Manifest(const std::string& path, std::vector<std::string>& inputs) {
+  std::ifstream file(path);
+  if (!file) return false;
+  const fs::path folder = fs::path(path).parent_path();
+  std::string line;
+  while (std::getline(file, line)) {
+    const std::size_t first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos || line[first] == '#') continue;
+    const std::size_t last = line.find_last_not_of(" \t\r");
+    const fs::path name = line.substr(first, last - first + 1);
+    inputs.push_back(name.is_absolute() || folder.empty() ? name.string()
+                                                          : (folder / name).string());
+  }
+  return true;
+}
+
+int Parse_Options(const std::vector<std::string>& arguments, BatchOptions& options) {
+  for (std::size_t i = 1; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    auto value = [&](std::string& target) {
+      if (i + 1 >= arguments.size()) return false;
+      target = arguments[++i];
+      return !target.empty();
+    };
+    std::string text;
+    if (argument == "-j" || argument == "--jobs") {
+      if (!value(text)) return Batch_Usage_Error(argument + " needs a number of analyses");
+      char* end = nullptr;
+      const long jobs = std::strtol(text.c_str(), &end, 10);
+      if (*end != '\0' || jobs < 1 || jobs > 1024) {
+        return Batch_Usage_Error(argument + " needs a whole number from 1 to 1024");
+      }
+      options.jobs = static_cast<int>(jobs);
+    } else if (argument == "--decimal-comma") {
+      options.decimal_comma = true;
+    } else if (argument == "--summary") {
+      if (!value(options.summary)) return Batch_Usage_Error("--summary needs a file name");
+    } else if (argument == "--manifest") {
+      if (!value(options.manifest)) return Batch_Usage_Error("--manifest needs a file name");
+    } else if (!argument.empty() && argument[0] == '-') {
+      return Batch_Usage_Error("unknown option " + argument);
+    } else {
+      options.inputs.push_back(argument);
+    }
+  }
+  if (!options.manifest.empty()) {
+    if (!options.inputs.empty()) {
+      return Batch_Usage_Error("name the inputs either on the command line or in a manifest");
+    }
+    if (!Read_Manifest(options.manifest, options.inputs)) {
+      return Batch_Usage_Error("cannot read the manifest " + options.manifest);
+    }
+  }
+  if (options.inputs.empty()) return Batch_Usage_Error("name the input data files to analyse");
+  if (options.jobs == 0) {
+    options.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  }
+  return kExitOk;
+}
+
+std::string Canonical(const std::string& path) {
+  std::error_code error;
+  const fs::path canonical = fs::weakly_canonical(path, error);
+  return error ? fs::absolute(path, error).lexically_normal().string() : canonical.string();
+}
+
+// The three outputs of every input beside it (STEM.out, STEM.plt,
+// STEM.msg). No file may be written twice or replace an input: such a
+// batch is refused before any analysis.
+int Plan_Jobs(const BatchOptions& options, std::vector<BatchJob>& jobs) {
+  std::unordered_map<std::string, std::string> owner;  // file -> what it is
+  for (const std::string& input : options.inputs) {
+    if (!owner.emplace(Canonical(input), "the input data file " + input).second) {
+      return Batch_Usage_Error(input + " is named twice");
+    }
+  }
+  for (const std::string& input : options.inputs) {
+    fs::path stem = input;
+    stem.replace_extension();
+    BatchJob job;
+    job.names = {input, stem.string() + ".out", stem.string() + ".plt", stem.string() + ".msg"};
+    for (const std::string* output : {&job.names.report, &job.names.plot, &job.names.messages}) {
+      const auto [at, added] = owner.emplace(Canonical(*output), "an output of " + input);
+      if (!added) {
+        return Batch_Usage_Error(*output + ", " + "an output of " + input + ", is also " +
+                                 at->second);
+      }
+    }
+    jobs.push_back(std::move(job));
+  }
+  return kExitOk;
+}
+
+BatchOutcome Run_Job(const BatchJob& job, bool decimal_comma, const RunEnvironment& environment) {
+  BatchOutcome outcome;
+  outcome.problem = Input_Data_Problem(job.names.input);
+  if (!outcome.problem.empty()) {
+    outcome.exit_code = kExitNoInput;
+    return outcome;
+  }
+  const auto start = std::chrono::steady_clock::now();
+  RunResults results;
+  outcome.status = Run_Analysis(job.names, decimal_comma ? 2 : 1, environment, &results);
+  outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  outcome.ran = true;
+  outcome.exit_code = Exit_Code_For_Status(outcome.status);
+  outcome.units = results.units;
+  for (const LoadCaseResults& record : results.cases) outcome.cases.push_back(record.summary);
+  return outcome;
+}
+
+// Progress: a bar redrawn in place on a terminal, one line per finished
+// analysis otherwise.
+class Progress {
+ public:
+  explicit Progress(std::size_t total) : total_(total), terminal_(isatty(STDERR_FILENO) != 0) {}
+
+  void Finished(const BatchJob& job, const BatchOutcome& outcome) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    ++done_;
+    if (!terminal_) {
+      std::cerr << "[" << done_ << "/" << total_ << "] " << job.names.input << ": "
+                << (outcome.ran ? "status " + std::to_string(outcome.status)
+                                : "cannot read: " + outcome.problem)
+                << "\n";
+      return;
+    }
+    constexpr std::size_t kWidth = 40;
+    const std::size_t filled = total_ == 0 ? kWidth : done_ * kWidth / total_;
+    std::cerr << "\r[" << std::string(filled, '#') << std::string(kWidth - filled, '.') << "] "
+              << done_ << "/" << total_ << std::flush;
+    if (done_ == total_) std::cerr << "\n";
+  }
+
+ private:
+  std::mutex mutex_;
+  std::size_t total_;
+  std::size_t done_ = 0;
+  bool terminal_;
+};
+
+// A number as the shortest text that reads back to the same double.
+std::string Exact(double value) {
+  char text[32];
+  for (int digits = 15; digits <= 17; ++digits) {
+    std::snprintf(text, sizeof text, "%.*g", digits, value);
+    if (std::strtod(text, nullptr) == value) break;
+  }
+  return text;
+}
+
+// A CSV field: quoted when it holds a comma, a quote or a line break.
+std::string Field(const std::string& text) {
+  if (text.find_first_of(",\"\n\r") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+bool Write_Summary(const std::string& path, const std::vector<BatchJob>& jobs,
+                   const std::vector<BatchOutcome>& outcomes) {
+  std::ofstream file(path);
+  file << "input,status,exit_code,units,load_case,converged,head_deflection,max_moment,"
+          "max_moment_depth,seconds\n";
+  for (std::size_t j = 0; j < jobs.size(); ++j) {
+    const BatchOutcome& outcome = outcomes[j];
+    const std::string head = Field(jobs[j].names.input) + "," +
+                             (outcome.ran ? std::to_string(outcome.status) : "") + "," +
+                             std::to_string(outcome.exit_code) + "," +
+                             (outcome.ran ? (outcome.units == 1 ? "USCS" : "SI") : "") + ",";
+    const std::string time = outcome.ran ? Exact(outcome.seconds) : "";
+    bool any = false;
+    for (std::size_t c = 0; c < outcome.cases.size(); ++c) {
+      const LoadCaseSummary& s = outcome.cases[c];
+      if (!s.analysed) continue;
+      any = true;
+      // Depths are kept in inches in US customary runs and written in feet.
+      const double depth = outcome.units == 1 ? s.max_moment_depth / 12.0 : s.max_moment_depth;
+      file << head << (c + 1) << "," << (s.completed ? 1 : 0) << ","
+           << (s.completed ? Exact(s.head_deflection) : "") << ","
+           << (s.completed ? Exact(s.max_moment) : "") << "," << (s.completed ? Exact(depth) : "")
+           << "," << time << "\n";
+    }
+    if (!any) file << head << ",,,,," << time << "\n";
+  }
+  file.flush();
+  return static_cast<bool>(file);
+}
+
+}  // namespace
+
+int Batch_Command(const std::vector<std::string>& arguments) {
+  BatchOptions options;
+  if (const int code = Parse_Options(arguments, options); code != kExitOk) return code;
+  std::vector<BatchJob> jobs;
+  if (const int code = Plan_Jobs(options, jobs); code != kExitOk) return code;
+
+  const RunEnvironment environment = Host_Environment();
+  std::vector<BatchOutcome> outcomes(jobs.size());
+  Progress progress(jobs.size());
+  std::atomic<std::size_t> next{0};
+  auto worker = [&]() {
+    for (std::size_t j = next++; j < jobs.size(); j = next++) {
+      outcomes[j] = Run_Job(jobs[j], options.decimal_comma, environment);
+      progress.Finished(jobs[j], outcomes[j]);
+    }
+  };
+  const auto threads = static_cast<std::size_t>(
+      std::min<long long>(options.jobs, static_cast<long long>(jobs.size())));
+  std::vector<std::thread> pool;
+  for (std::size_t t = 1; t < threads; ++t) pool.emplace_back(worker);
+  worker();
+  for (std::thread& thread : pool) thread.join();
+
+  int exit_code = kExitOk;
+  std::size_t normal = 0;
+  for (const BatchOutcome& outcome : outcomes) {
+    exit_code = std::max(exit_code, outcome.exit_code);
+    if (outcome.exit_code == kExitOk) ++normal;
+  }
+  if (!Write_Summary(options.summary, jobs, outcomes)) {
+    std::cerr << "ravok batch: cannot write the summary " << options.summary << "\n";
+    return kExitRuntimeError;
+  }
+  std::cout << normal << " of " << jobs.size() << " analyses ended normally; summary in "
+            << options.summary << "\n";
+  return exit_code;
+}
+
+}  // namespace ravok::host

@@ -1,0 +1,218 @@
+// The LRFD load combinations within a run; see lrfd_run.h.
+#include "analysis/lrfd_run.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <span>
+
+#include "model/node_table.h"
+#include "run/run_state.h"
+#include "section/elastic_sections.h"
+
+namespace ravok {
+
+namespace {
+
+std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+
+bool Us_Customary(const RunState& state) { return state.model.options.IUNITS == 1; }
+
+// The moment-curvature tables hold thrusts in kips in US customary runs.
+double Table_Thrust_Scale(const RunState& state) { return Us_Customary(state) ? 1000.0 : 1.0; }
+
+// The signed value of largest magnitude among the nodes of a section, the
+// first node of a tie.
+struct Extreme {
+  int node = 0;
+  double value = 0.0;
+};
+
+void Take_Larger(Extreme& extreme, int node, double value) {
+  if (extreme.node == 0 || std::fabs(value) > std::fabs(extreme.value)) extreme = {node, value};
+}
+
+// A per-node capacity (tapered elastic-plastic sections): the node whose
+// developed value is the largest fraction of its own capacity, the first
+// of a tie; nodes without a capacity take no part.
+struct Governing {
+  int node = 0;
+  double value = 0.0;
+  double capacity = 0.0;
+  double fraction = -1.0;
+};
+
+void Take_Governing(Governing& governing, int node, double value, double capacity) {
+  if (!(capacity > 0.0)) return;
+  const double fraction = std::fabs(value / capacity);
+  if (fraction > governing.fraction) governing = {node, value, capacity, fraction};
+}
+
+// Nominal moment capacities of section s by thrust (in-lb or kN-m) and the
+// thrusts they belong to (lb or kN): the section's own thrusts for a
+// user-defined section, the run's list for every other.
+double Interpolated_Capacity(const RunState& state, int s, double thrust, double phi) {
+  const MEITable& mei = state.mei;
+  const std::size_t si = Ix(s - 1);
+  const bool own = mei.nSectionThrusts[si] > 0;
+  const int u = own ? mei.nSectionThrusts[si] : mei.nThrusts;
+  std::array<double, kMaxThrusts> thrusts{};
+  const double scale = Table_Thrust_Scale(state);
+  for (int t = 0; t < u && t < kMaxThrusts; ++t) {
+    thrusts[Ix(t)] = (own ? mei.SectionThrust[si][Ix(t)] : mei.MEI_Thrust[Ix(t)]) * scale;
+  }
+  const auto n = static_cast<std::size_t>(std::clamp(u, 0, kMaxThrusts));
+  return fn_Lrfd_Factored_Moment_Capacity(
+      std::span(thrusts).first(n), std::span(mei.MEI_MomentCapacity[si]).first(n), thrust, phi);
+}
+
+bool Is_Hpile_Shape(int shape) { return shape == kShapeHStrong || shape == kShapeHWeak; }
+
+// The moment check of combination c in section s.
+void Check_Moment(const RunState& state, int c, int s, const LoadCaseResults& record,
+                  LrfdSectionCheck& row) {
+  const PileSection& section = state.model.sections.section[Ix(s - 1)];
+  const NodeTable& nodes = state.nodes;
+  const LrfdCombination& combination = state.model.loading.lrfd.combinations[Ix(c - 1)];
+  const double phi = combination.phi_flexure;
+  const int top = nodes.i_TopNodeInSection[Ix(s)];
+  const int bottom = nodes.i_BottomNodeInSection[Ix(s)];
+
+  const bool tapered = section.SectionKind == kElasticPlastic && section.b_Tapered;
+
+  Extreme moment;
+  Governing governing;
+  for (int i = top; i >= 1 && i <= bottom; ++i) {
+    const NodeResult& node = record.nodes[Ix(i - 1)];
+    Take_Larger(moment, i, node.moment);
+    if (tapered) {
+      Take_Governing(governing, i, node.moment, phi * fn_Plastic_Moment_At(section, node.depth));
+    }
+  }
+  double capacity = 0.0;
+  if (tapered) {
+    if (governing.node > 0) moment = {governing.node, governing.value};
+    capacity = governing.capacity;
+  } else if (section.SectionKind == kElasticPlastic) {
+    const int t = state.lrfd.thrusts.index[Ix(c - 1)];
+    capacity = Is_Hpile_Shape(section.ElasticShape)
+                   ? phi * state.mei.MEI_MomentCapacity[Ix(s - 1)][Ix(std::max(t, 1) - 1)]
+                   : phi * fn_Plastic_Moment_At(section, nodes.XNode[Ix(moment.node)]);
+  } else {
+    const LrfdFactoredLoad& load = state.lrfd.loads[Ix(c - 1)];
+    capacity = Interpolated_Capacity(state, s, load.axial_force / phi, phi);
+  }
+  row.developed_moment = moment.value;
+  row.moment_node = moment.node;
+  row.moment_depth = moment.node >= 1 ? nodes.XNode[Ix(moment.node)] : 0.0;
+  if (row.b_Elastic) return;
+  row.moment_capacity = capacity;
+  row.moment_capacity_at_node = capacity;
+  row.moment_fraction = fn_Lrfd_Check(moment.value, capacity).fraction;
+}
+
+// The shear check of combination c in section s: against phi_V times the
+// section's shear capacity, or, in a tapered elastic-plastic section,
+// against each node's own capacity.
+void Check_Shear(const RunState& state, int c, int s, const LoadCaseResults& record,
+                 LrfdSectionCheck& row) {
+  const PileSection& section = state.model.sections.section[Ix(s - 1)];
+  const NodeTable& nodes = state.nodes;
+  const double phi = state.model.loading.lrfd.combinations[Ix(c - 1)].phi_shear;
+  const int top = nodes.i_TopNodeInSection[Ix(s)];
+  const int bottom = nodes.i_BottomNodeInSection[Ix(s)];
+  const bool tapered = section.SectionKind == kElasticPlastic && section.b_Tapered;
+
+  Extreme shear;
+  Governing governing;
+  for (int i = top; i >= 1 && i <= bottom; ++i) {
+    const NodeResult& node = record.nodes[Ix(i - 1)];
+    Take_Larger(shear, i, node.shear);
+    if (tapered) {
+      Take_Governing(governing, i, node.shear, phi * fn_Shear_Capacity_At(section, node.depth));
+    }
+  }
+  double capacity = phi * section.shear_capacity;
+  if (tapered && governing.node > 0) {
+    shear = {governing.node, governing.value};
+    capacity = governing.capacity;
+  } else if (tapered) {
+    capacity = 0.0;
+  }
+  row.developed_shear = shear.value;
+  row.shear_node = shear.node;
+  row.shear_depth = shear.node >= 1 ? nodes.XNode[Ix(shear.node)] : 0.0;
+  const LrfdCheck check = fn_Lrfd_Check(shear.value, capacity);
+  row.b_ShearChecked = !row.b_Elastic && check.b_Checked;
+  if (!row.b_ShearChecked) return;
+  row.shear_capacity = capacity;
+  row.shear_capacity_at_node = capacity;
+  row.shear_fraction = check.fraction;
+}
+
+}  // namespace
+
+void Form_Lrfd_Loads(RunState& state) {
+  const LrfdData& data = state.model.loading.lrfd;
+  LrfdRunState& lrfd = state.lrfd;
+  lrfd.totals = fn_Lrfd_Type_Totals(data);
+  const int n = std::clamp(data.nCombinations, 0, kMaxLrfdCombinations);
+  for (int c = 0; c < n; ++c) {
+    lrfd.loads[Ix(c)] = fn_Lrfd_Factored_Load(data.combinations[Ix(c)], lrfd.totals,
+                                              state.model.loading.batter_slope.batter);
+  }
+  Form_Lrfd_Thrusts(std::span(lrfd.loads).first(Ix(n)), std::span(data.combinations).first(Ix(n)),
+                    lrfd.thrusts);
+  // The thrusts of the moment-curvature tables, in kips or kN.
+  ThrustList& tables = state.model.loading.mc_thrusts;
+  tables = lrfd.thrusts.list;
+  const double scale = Table_Thrust_Scale(state);
+  for (int t = 0; t < tables.nThrusts; ++t) tables.thrust[Ix(t)] /= scale;
+}
+
+PileHeadCondition fn_Run_Load_Case_Head(const RunState& state, int k) {
+  if (state.model.options.b_UseLRFD) return fn_Lrfd_Head(state.lrfd.loads[Ix(k - 1)]);
+  return fn_Load_Case_Head(state.model.loading.load_cases[Ix(k - 1)]);
+}
+
+void Set_Lrfd_Combination_Loads(RunState& state, int combination) {
+  NodeTable& nodes = state.nodes;
+  const LrfdNodeSpacing spacing{
+      .x = nodes.XNode, .nNodes = nodes.nNodes, .h = nodes.h, .length = nodes.pile_length};
+  Set_Lrfd_Type_Distributed_Loads(state.model.loading.lrfd, spacing, state.lrfd.type_loads);
+  const LrfdCombination& factors = state.model.loading.lrfd.combinations[Ix(combination - 1)];
+  for (int i = 1; i <= nodes.nNodes; ++i) {
+    const double w = fn_Lrfd_Factored_Distributed_Load(factors, state.lrfd.type_loads, i);
+    nodes.distributed_load[Ix(i)] = w;
+    nodes.distributed_load_report[Ix(i)] = w;
+  }
+}
+
+void Form_Lrfd_Checks(const RunState& state, std::vector<LrfdSectionCheck>& rows) {
+  rows.clear();
+  const LrfdData& data = state.model.loading.lrfd;
+  const int sections = std::clamp(state.model.nSections, 0, kMaxSections);
+  const auto& cases = state.run_results.cases;
+  for (int c = 1; c <= data.nCombinations && Ix(c) <= cases.size(); ++c) {
+    const LoadCaseResults& record = cases[Ix(c - 1)];
+    if (!record.summary.completed) continue;
+    const LrfdCombination& combination = data.combinations[Ix(c - 1)];
+    for (int s = 1; s <= sections; ++s) {
+      const PileSection& section = state.model.sections.section[Ix(s - 1)];
+      LrfdSectionCheck row;
+      row.combination = c;
+      row.section = s;
+      row.b_Elastic = section.SectionKind == kElastic;
+      row.b_Tapered = section.b_Tapered;
+      row.phi_moment = combination.phi_flexure;
+      row.phi_shear = combination.phi_shear;
+      row.head_deflection = record.summary.head_deflection;
+      row.head_rotation = record.summary.head_rotation;
+      Check_Moment(state, c, s, record, row);
+      Check_Shear(state, c, s, record, row);
+      rows.push_back(row);
+    }
+  }
+}
+
+}  // namespace ravok

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh prefix, builds a C program against the
+# installed CMake package and runs it, and the installed host, on an
+# example. Arguments: the build tree and the source tree.
+set -euo pipefail
+build=$1
+source=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cmake --install "$build" --prefix "$work/prefix" >/dev/null
+test -x "$work/prefix/bin/ravok"
+test -f "$work/prefix/include/ravok.h"
+cmake -S "$source/tests/install" -B "$work/consumer" -DCMAKE_PREFIX_PATH="$work/prefix" >/dev/null
+cmake --build "$work/consumer" >/dev/null
+cp "$source/examples/soil-softclay-us.dat" "$work/pile.dat"
+# A library built with the address sanitizer needs its run-time loaded
+# first, which a program built without it does not do: it is preloaded.
+library=$(ls "$work"/prefix/lib*/libravok.so | head -n 1)
+asan=$(ldd "$library" | awk '/libasan/ {print $3}')
+LD_PRELOAD="$asan" LD_LIBRARY_PATH="$work/prefix/lib:$work/prefix/lib64:${LD_LIBRARY_PATH:-}" \
+  "$work/consumer/consumer" "$work/pile.dat" "$work/pile-c"
+test -s "$work/pile-c.out"
+"$work/prefix/bin/ravok" run "$work/pile.dat" | tail -1 | grep -qx "status 0"
+echo "installed package works"
