@@ -46,7 +46,10 @@ constexpr const char* kUsage =
     "Exit codes: 0 normal end (warnings included), 1 load cases without solution,\n"
     "2 input error, 3 runtime or internal error, 64 usage error, 66 the input data\n"
     "file cannot be read.\n"
-    "The last line printed is \"status N\", N being the run status code.\n";
+    "The last line printed is \"status N\", N being the run status code.\n"
+    "\n"
+    "User's guide (input data file, results, every numbered error):\n"
+    "  docs/guide/README.md\n";
 
 int Usage_Error(const std::string& message) {
   std::cerr << "ravok: " << message << "\n\n" << kUsage;
@@ -213,6 +216,13 @@ int Rgo_Command(const std::vector<std::string>& arguments) {
   return Exit_Code_For_Status(status);
 }
 
+// The page of the user's guide that explains a numbered error, with the
+// anchor of its heading ("Input Data Error 33", "Runtime Error 9").
+std::string Guide_Page(const char* kind, int number) {
+  return " See docs/guide/errors.md#" + std::string(kind) + "-error-" + std::to_string(number) +
+         ".";
+}
+
 }  // namespace
 
 std::string Describe_Status(int status) {
@@ -232,24 +242,31 @@ std::string Describe_Status(int status) {
   }
   if (status >= 101 && status <= 199) {
     return "The analysis stopped on Input Data Error " + std::to_string(status - 100) +
-           "; the report and the runtime message file explain it.";
+           "; the report and the runtime message file explain it." +
+           Guide_Page("input-data", status - 100);
   }
   // Errors found before the report and the message file are open (the file
   // names of NAMES.DAT, outputs that cannot be created) and a failed write
   // are written to the standard error stream.
   if ((status >= 202 && status <= 208) || status == 217) {
     return "The analysis stopped on Runtime Error " + std::to_string(status - 200) +
-           " before any output file was written; the message above explains it.";
+           " before any output file was written; the message above explains it." +
+           Guide_Page("runtime", status - 200);
   }
   if (status == 296) {
     return "The analysis stopped on Runtime Error 96: an output file is incomplete; the message "
-           "above explains it.";
+           "above explains it." +
+           Guide_Page("runtime", 96);
   }
   if (status >= 201 && status <= 299) {
     return "The analysis stopped on Runtime Error " + std::to_string(status - 200) +
-           "; the report and the runtime message file explain it.";
+           "; the report and the runtime message file explain it." +
+           Guide_Page("runtime", status - 200);
   }
-  if (status == 999) return "The analysis stopped on an internal error of a soil-property lookup.";
+  if (status == 999) {
+    return "The analysis stopped on an internal error of a soil-property lookup. See "
+           "docs/guide/errors.md#internal-error.";
+  }
   return "The analysis ended with the unknown status " + std::to_string(status) + ".";
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "run/messages.h"
 #include "run/run_state.h"
@@ -77,6 +78,12 @@ void Read_Input_Data(RunState& state) {
     RAVOK_RETURN_IF_FAILED(state);
   }
   if (!state.model.options.b_ComputeInteraction) Build_Axial_Thrust_List(state);
+}
+
+std::vector<std::string_view> Section_Keywords() {
+  std::vector<std::string_view> keywords;
+  for (const SectionKeyword& section : kSections) keywords.push_back(section.keyword);
+  return keywords;
 }
 
 }  // namespace ravok

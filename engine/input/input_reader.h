@@ -4,12 +4,23 @@
 // input error it writes the error block, stops the run and returns.
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 namespace ravok {
 
 struct RunState;
 
 // Reads from the line after the format tag up to "END".
 void Read_Input_Data(RunState& state);
+
+// The section keywords the reader recognises, in the order it tests them
+// ("END" is not among them). For documentation checks; read-only.
+std::vector<std::string_view> Section_Keywords();
+
+// Every OPTIONS line the reader recognises, as written in the file (for
+// example "UseLRFD YES", "NumberPileIncrements"). For documentation checks.
+std::vector<std::string_view> Option_Lines();
 
 // "OPTIONS" up to "END OPTIONS".
 void Read_Options(RunState& state);

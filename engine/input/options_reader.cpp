@@ -2,6 +2,7 @@
 // ended by "END OPTIONS". Lines that match no option are ignored.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "input/input_reader.h"
 #include "input/input_text.h"
@@ -150,73 +151,129 @@ constexpr ProfileOption kProfiles[] = {
     {"UseSoilMovement NO", &Options::SoilMovement, ProfileUse::kNone},
 };
 
+// Options that read a value line. Each applies its value; a value that
+// cannot be read has raised its error already.
+void Apply_Cycles(RunState& state, bool&) {
+  Options& options = state.model.options;
+  options.b_CyclicLoading = true;
+  Read_Statement(state, "number of cycles of loading (Loading CYCLIC)",
+                 {Int(options.NumberOfCycles)});
+}
+
+void Apply_Increments(RunState& state, bool&) {
+  int n = 0;
+  if (!Read_Statement(state, "number of pile increments (NumberPileIncrements)", {Int(n)})) return;
+  state.model.options.NumberPileIncrements = n;
+  if (n < kMinPileIncrements)
+    Stop_Increments_Too_Few(state);
+  else if (n > kMaxPileIncrements)
+    Stop_Increments_Too_Many(state);
+}
+
+void Apply_Iterations(RunState& state, bool&) {
+  int n = 0;
+  if (!Read_Statement(state, "iterations limit (IterationsLimit)", {Int(n)})) return;
+  state.model.options.IterationsLimit = n;
+  if (n < kMinIterations || n > kMaxIterations) Stop_Iterations_Limit(state, n);
+}
+
+void Apply_Deflection_Limit(RunState& state, bool&) {
+  double limit = 0.0;
+  if (!Read_Statement(state, "maximum allowable deflection (MaxDeflectionLimit)", {Real(limit)})) {
+    return;
+  }
+  state.model.options.MaxDeflectionLimit = limit;
+  if (limit <= 0.0) Stop_Deflection_Limit(state);
+}
+
+void Apply_Tolerance(RunState& state, bool& tolerance_checked) {
+  Options& options = state.model.options;
+  double tolerance = 0.0;
+  if (!Read_Statement(state, "convergence tolerance (ConvergenceTolerance)", {Real(tolerance)})) {
+    return;
+  }
+  options.ConvergenceTolerance = tolerance;
+  tolerance_checked = options.IUNITS == 1 || options.IUNITS == 2;
+  Check_Tolerance(state, tolerance);
+}
+
+void Apply_Printing_Increment(RunState& state, bool&) {
+  Options& options = state.model.options;
+  options.b_PrintSummaryOnly = false;
+  int increment = 0;
+  if (!Read_Statement(state, "printing increment (PrintSummaryOnly NO)", {Int(increment)})) return;
+  // Every node is printed when the increment is below 1.
+  options.PrintingIncrement = increment < 1 ? 1 : increment;
+}
+
+void Apply_Interaction(RunState& state, bool&) {
+  Options& options = state.model.options;
+  std::string code;
+  if (!Read_Statement(state, "interaction diagram design code (ComputeInteraction YES)",
+                      {Text(code)})) {
+    return;
+  }
+  code = code.substr(0, 11);
+  options.b_ComputeInteraction = true;
+  if (code == "AASHTO")
+    options.InteractionCode = 1;
+  else if (code == "ACI318")
+    options.InteractionCode = 2;
+  else if (code == "Eurocode2")
+    options.InteractionCode = 3;
+  else
+    Stop_Interaction_Code(state);
+}
+
+struct ValueOption {
+  std::string_view line;
+  void (*apply)(RunState&, bool& tolerance_checked);
+};
+
+constexpr ValueOption kValueOptions[] = {
+    {"Loading CYCLIC", Apply_Cycles},
+    {"NumberPileIncrements", Apply_Increments},
+    {"IterationsLimit", Apply_Iterations},
+    {"MaxDeflectionLimit", Apply_Deflection_Limit},
+    {"ConvergenceTolerance", Apply_Tolerance},
+    {"PrintSummaryOnly NO", Apply_Printing_Increment},
+    {"ComputeInteraction YES", Apply_Interaction},
+};
+
 // Applies an option that reads a value line. Returns true when `line` was
 // one of them (whether or not its value was accepted).
 bool Apply_Value_Option(RunState& state, const std::string& line, bool& tolerance_checked) {
-  Options& options = state.model.options;
-  if (line == "Loading CYCLIC") {
-    options.b_CyclicLoading = true;
-    Read_Statement(state, "number of cycles of loading (Loading CYCLIC)",
-                   {Int(options.NumberOfCycles)});
-  } else if (line == "NumberPileIncrements") {
-    int n = 0;
-    if (!Read_Statement(state, "number of pile increments (NumberPileIncrements)", {Int(n)})) {
+  for (const ValueOption& option : kValueOptions) {
+    if (line == option.line) {
+      option.apply(state, tolerance_checked);
       return true;
     }
-    options.NumberPileIncrements = n;
-    if (n < kMinPileIncrements)
-      Stop_Increments_Too_Few(state);
-    else if (n > kMaxPileIncrements)
-      Stop_Increments_Too_Many(state);
-  } else if (line == "IterationsLimit") {
-    int n = 0;
-    if (!Read_Statement(state, "iterations limit (IterationsLimit)", {Int(n)})) return true;
-    options.IterationsLimit = n;
-    if (n < kMinIterations || n > kMaxIterations) Stop_Iterations_Limit(state, n);
-  } else if (line == "MaxDeflectionLimit") {
-    double limit = 0.0;
-    if (!Read_Statement(state, "maximum allowable deflection (MaxDeflectionLimit)",
-                        {Real(limit)})) {
-      return true;
-    }
-    options.MaxDeflectionLimit = limit;
-    if (limit <= 0.0) Stop_Deflection_Limit(state);
-  } else if (line == "ConvergenceTolerance") {
-    double tolerance = 0.0;
-    if (!Read_Statement(state, "convergence tolerance (ConvergenceTolerance)", {Real(tolerance)})) {
-      return true;
-    }
-    options.ConvergenceTolerance = tolerance;
-    tolerance_checked = options.IUNITS == 1 || options.IUNITS == 2;
-    Check_Tolerance(state, tolerance);
-  } else if (line == "PrintSummaryOnly NO") {
-    options.b_PrintSummaryOnly = false;
-    int increment = 0;
-    if (!Read_Statement(state, "printing increment (PrintSummaryOnly NO)", {Int(increment)})) {
-      return true;
-    }
-    // Every node is printed when the increment is below 1.
-    options.PrintingIncrement = increment < 1 ? 1 : increment;
-  } else if (line == "ComputeInteraction YES") {
-    std::string code;
-    if (!Read_Statement(state, "interaction diagram design code (ComputeInteraction YES)",
-                        {Text(code)})) {
-      return true;
-    }
-    code = code.substr(0, 11);
-    options.b_ComputeInteraction = true;
-    if (code == "AASHTO")
-      options.InteractionCode = 1;
-    else if (code == "ACI318")
-      options.InteractionCode = 2;
-    else if (code == "Eurocode2")
-      options.InteractionCode = 3;
-    else
-      Stop_Interaction_Code(state);
-  } else {
-    return false;
   }
-  return true;
+  return false;
+}
+
+// Options that set the unit system and the kind of analysis.
+struct SettingOption {
+  std::string_view line;
+  int Options::*setting;
+  int value;
+};
+
+constexpr SettingOption kSettings[] = {
+    {"Units USCS", &Options::IUNITS, 1},
+    {"Units SI", &Options::IUNITS, 2},
+    {"ComputeEIOnly YES", &Options::i_Analysis_Type, 2},
+    {"ComputeEIOnly NO", &Options::i_Analysis_Type, 3},
+};
+
+bool Apply_Setting(Options& options, const std::string& line) {
+  for (const SettingOption& option : kSettings) {
+    if (line == option.line) {
+      options.*(option.setting) = option.value;
+      return true;
+    }
+  }
+  return false;
 }
 
 // Options the rest of the run cannot do without, checked once the whole
@@ -260,15 +317,7 @@ void Read_Options(RunState& state) {
     if (!Read_Whole_Line(state, raw, "an option line or \"END OPTIONS\" (OPTIONS)")) return;
     const std::string line = Keyword_Form(raw);
     if (line == "END OPTIONS") break;
-    if (line == "Units USCS") {
-      options.IUNITS = 1;
-    } else if (line == "Units SI") {
-      options.IUNITS = 2;
-    } else if (line == "ComputeEIOnly YES") {
-      options.i_Analysis_Type = 2;
-    } else if (line == "ComputeEIOnly NO") {
-      options.i_Analysis_Type = 3;
-    } else if (!Apply_Value_Option(state, line, tolerance_checked)) {
+    if (!Apply_Setting(options, line) && !Apply_Value_Option(state, line, tolerance_checked)) {
       for (const SwitchOption& option : kSwitches) {
         if (line == option.line) {
           options.*(option.setting) = option.value;
@@ -285,6 +334,15 @@ void Read_Options(RunState& state) {
     RAVOK_RETURN_IF_FAILED(state);
   }
   Check_Required_Options(state, tolerance_checked);
+}
+
+std::vector<std::string_view> Option_Lines() {
+  std::vector<std::string_view> lines;
+  for (const SettingOption& option : kSettings) lines.push_back(option.line);
+  for (const ValueOption& option : kValueOptions) lines.push_back(option.line);
+  for (const SwitchOption& option : kSwitches) lines.push_back(option.line);
+  for (const ProfileOption& option : kProfiles) lines.push_back(option.line);
+  return lines;
 }
 
 }  // namespace ravok

@@ -29,6 +29,7 @@ TEST(Cli, HelpAndVersion) {
   const Outcome help = Run_Cli(dir, "--help");
   EXPECT_EQ(help.exit_code, 0);
   EXPECT_NE(help.out.find("ravok run [--decimal-comma] INPUT"), std::string::npos);
+  EXPECT_NE(help.out.find("docs/guide/README.md"), std::string::npos);
 }
 
 TEST(Cli, UsageErrorsWriteNothing) {

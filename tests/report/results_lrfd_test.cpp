@@ -39,14 +39,6 @@ Page Write_Page(const std::vector<LrfdSectionCheck>& rows, bool with_shear, bool
   return page;
 }
 
-std::vector<std::string> Lines_Of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream stream(text);
-  std::string line;
-  while (std::getline(stream, line)) lines.push_back(line);
-  return lines;
-}
-
 // The rows after the hyphen row of the first table.
 std::vector<std::string> Table_Rows(const std::string& report) {
   const std::vector<std::string> lines = Lines_Of(report);

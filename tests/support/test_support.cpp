@@ -32,6 +32,14 @@ TempDir::~TempDir() {
   fs::remove_all(path_, error);
 }
 
+std::vector<std::string> Lines_Of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  std::string line;
+  while (std::getline(stream, line)) lines.push_back(line);
+  return lines;
+}
+
 std::string Read_File(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   std::ostringstream contents;

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ravok_core.h"
 #include "run/run_state.h"
@@ -28,6 +29,8 @@ class TempDir {
 };
 
 std::string Read_File(const std::string& path);
+// The lines of a text, without their line feeds.
+std::vector<std::string> Lines_Of(const std::string& text);
 void Write_File(const std::string& path, const std::string& contents);
 bool File_Exists(const std::string& path);
 
