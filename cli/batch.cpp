@@ -80,11 +80,7 @@ bool Read_Manifest(const std::string& path, std::vector<std::string>& inputs) {
 int Parse_Options(const std::vector<std::string>& arguments, BatchOptions& options) {
   for (std::size_t i = 1; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
-    auto value = [&](std::string& target) {
-      if (i + 1 >= arguments.size()) return false;
-      target = arguments[++i];
-      return !target.empty();
-    };
+    auto value = [&](std::string& target) { return Take_Option_Value(arguments, i, target); };
     std::string text;
     if (argument == "-j" || argument == "--jobs") {
       if (!value(text)) return Batch_Usage_Error(argument + " needs a number of analyses");

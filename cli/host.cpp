@@ -120,11 +120,7 @@ int Run_Command(const std::vector<std::string>& arguments) {
   std::string input, report, plot, messages, json;
   for (std::size_t i = 1; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
-    auto value = [&](std::string& target) {
-      if (i + 1 >= arguments.size()) return false;
-      target = arguments[++i];
-      return !target.empty();
-    };
+    auto value = [&](std::string& target) { return Take_Option_Value(arguments, i, target); };
     if (argument == "--decimal-comma") {
       decimal_comma = true;
     } else if (argument == "--report") {
@@ -295,6 +291,13 @@ int Main(const std::vector<std::string>& arguments) {
 }
 
 std::string Input_Data_Problem(const std::string& path) { return Input_Problem(path); }
+
+bool Take_Option_Value(const std::vector<std::string>& arguments, std::size_t& i,
+                       std::string& target) {
+  if (i + 1 >= arguments.size()) return false;
+  target = arguments[++i];
+  return !target.empty();
+}
 
 RunEnvironment Host_Environment() {
   RunEnvironment environment;

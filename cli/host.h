@@ -36,6 +36,11 @@ std::string Input_Data_Problem(const std::string& path);
 // as a fixed clock, so that repeated runs write identical files.
 RunEnvironment Host_Environment();
 
+// The value after option `arguments[i]`, which `i` then points at; false
+// when there is none or it is empty.
+bool Take_Option_Value(const std::vector<std::string>& arguments, std::size_t& i,
+                       std::string& target);
+
 // "ravok batch": many analyses in one process (cli/batch.cpp).
 int Batch_Command(const std::vector<std::string>& arguments);
 

@@ -14,10 +14,13 @@ command -v clang-format >/dev/null 2>&1 || need+=(clang-format)
 [ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
 [ -f /usr/include/benchmark/benchmark.h ] || need+=(libbenchmark-dev)
 [ -f /usr/include/nlohmann/json.hpp ] || need+=(nlohmann-json3-dev)
+[ -f /usr/include/pybind11/pybind11.h ] || need+=(pybind11-dev)
+[ -f /usr/include/python3.11/Python.h ] || ls /usr/include/python3*/Python.h >/dev/null 2>&1 || need+=(python3-dev)
 # Debian's interpreter by its full path: another python3 may come first on
 # the PATH without these modules.
 for module in numpy:python3-numpy matplotlib:python3-matplotlib jsonschema:python3-jsonschema \
-  pytest:python3-pytest PIL:python3-pil; do
+  pytest:python3-pytest PIL:python3-pil pybind11:python3-pybind11 dask:python3-dask \
+  distributed:python3-distributed; do
   /usr/bin/python3 -c "import ${module%%:*}" >/dev/null 2>&1 || need+=("${module##*:}")
 done
 command -v chromium >/dev/null 2>&1 || need+=(chromium)

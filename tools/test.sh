@@ -19,7 +19,8 @@ cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 echo "== Python package (pytest, headless Chromium)"
-RAVOK_CLI="$PWD/build/ravok" /usr/bin/python3 -m pytest -q -p no:cacheprovider tests/python
+RAVOK_CLI="$PWD/build/ravok" PYTHONPATH="$PWD/build/python" \
+  /usr/bin/python3 -m pytest -q -p no:cacheprovider tests/python
 
 echo "== release build"
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DRAVOK_WERROR=ON \

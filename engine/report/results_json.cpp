@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/result_fields.h"
+
 namespace ravok {
 
 namespace {
@@ -19,40 +21,7 @@ namespace {
 using Json = nlohmann::json;
 
 template <class Row>
-struct Column {
-  const char* name;
-  double Row::*member;
-};
-
-constexpr Column<NodeResult> kNodeColumns[] = {
-    {"depth", &NodeResult::depth},
-    {"deflection", &NodeResult::deflection},
-    {"slope", &NodeResult::slope},
-    {"moment", &NodeResult::moment},
-    {"shear", &NodeResult::shear},
-    {"soil_reaction", &NodeResult::soil_reaction},
-    {"Es", &NodeResult::Es},
-    {"EI", &NodeResult::EI},
-    {"distributed_load", &NodeResult::distributed_load},
-    {"stress", &NodeResult::stress},
-};
-
-constexpr Column<LoadCaseSummary> kSummaryValues[] = {
-    {"head_shear", &LoadCaseSummary::head_shear},
-    {"head_moment", &LoadCaseSummary::head_moment},
-    {"head_deflection", &LoadCaseSummary::head_deflection},
-    {"head_rotation", &LoadCaseSummary::head_rotation},
-    {"max_moment", &LoadCaseSummary::max_moment},
-    {"max_moment_depth", &LoadCaseSummary::max_moment_depth},
-    {"max_shear", &LoadCaseSummary::max_shear},
-    {"max_shear_depth", &LoadCaseSummary::max_shear_depth},
-};
-
-constexpr Column<LoadCaseSummary> kHeadValues[] = {
-    {"value1", &LoadCaseSummary::value1},
-    {"value2", &LoadCaseSummary::value2},
-    {"axial_thrust", &LoadCaseSummary::axial_thrust},
-};
+using Column = ResultField<Row>;
 
 constexpr Column<LengthStudyPoint> kLengthColumns[] = {
     {"pile_length", &LengthStudyPoint::pile_length},

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix, builds a C program against the
-# installed CMake package and runs it, and the installed host, on an
-# example. Arguments: the build tree and the source tree.
+# installed CMake package and runs it, and the installed host and Python
+# package, on an example. Arguments: the build tree and the source tree.
 set -euo pipefail
 build=$1
 source=$2
@@ -21,4 +21,14 @@ LD_PRELOAD="$asan" LD_LIBRARY_PATH="$work/prefix/lib:$work/prefix/lib64:${LD_LIB
   "$work/consumer/consumer" "$work/pile.dat" "$work/pile-c"
 test -s "$work/pile-c.out"
 "$work/prefix/bin/ravok" run "$work/pile.dat" | tail -1 | grep -qx "status 0"
+# The Python package with its compiled module, when the build made it (not
+# checked in a sanitizer build: the interpreter is not built with one).
+module=$(find "$work/prefix" -name '_engine*.so' | head -n 1)
+if [ -f "$build/python/ravok/__init__.py" ] && [ -z "$asan" ]; then
+  test -n "$module"
+  PYTHONPATH=$(dirname "$(dirname "$module")") /usr/bin/python3 -c "
+import ravok, sys
+run = ravok.run(sys.argv[1], outdir=sys.argv[2])
+sys.exit(0 if run.status == 0 and run.load_cases[0].completed else 1)" "$work/pile.dat" "$work"
+fi
 echo "installed package works"

@@ -11,7 +11,11 @@ from pathlib import Path
 import pytest
 
 REPO = Path(__file__).resolve().parents[2]
-sys.path.insert(0, str(REPO / "python"))
+# The package as built (its modules with the compiled engine) in
+# build/python, which the test command puts on PYTHONPATH; the sources
+# otherwise, for the tests that need no engine.
+if not any(Path(p, "ravok", "__init__.py").exists() for p in sys.path if p):
+    sys.path.insert(0, str(REPO / "python"))
 
 EXAMPLES = sorted((REPO / "examples").glob("*.dat"))
 

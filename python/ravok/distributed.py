@@ -1,0 +1,94 @@
+"""Many analyses on a cluster through dask.distributed.
+
+`run_manifest(manifest, client)` splits the inputs of a manifest into
+shards, runs each shard as one task on a worker (through ravok.run_many,
+the compiled engine) and returns one summary row per load case of every
+input, in manifest order: the rows `ravok batch` writes to its CSV, without
+the time column. The workers need the package on their Python path and the
+input files (and the folders the outputs go to) on storage they share with
+the client; docs/scale-out.md shows a Slurm and a Kubernetes set-up.
+"""
+
+import os
+
+from . import engine
+
+__all__ = ["read_manifest", "summary_rows", "run_manifest"]
+
+
+def read_manifest(path):
+    """The input names of a manifest: one per line, blank lines and lines
+    starting with '#' skipped, relative names taken relative to the
+    manifest's folder (as `ravok batch --manifest` reads them)."""
+    folder = os.path.dirname(os.fspath(path))
+    inputs = []
+    with open(path, encoding="utf-8") as manifest:
+        for line in manifest:
+            name = line.strip()
+            if not name or name.startswith("#"):
+                continue
+            inputs.append(name if os.path.isabs(name) or not folder
+                          else os.path.join(folder, name))
+    return inputs
+
+
+def summary_rows(runs):
+    """One row per analysed load case of every run (one row for a run that
+    analysed none): input, status, exit_code, units, load_case, converged,
+    head_deflection, max_moment, max_moment_depth (ft or m)."""
+    rows = []
+    for r in runs:
+        head = {"input": r.input, "status": r.status, "exit_code": r.exit_code,
+                "units": r.units}
+        analysed = [c for c in r.load_cases if c.summary["analysed"]]
+        for case in analysed:
+            s = case.summary
+            done = s["completed"]
+            depth = s["max_moment_depth"] / 12.0 if r.units == "USCS" else s["max_moment_depth"]
+            rows.append(dict(head, load_case=case.number, converged=done,
+                             head_deflection=s["head_deflection"] if done else None,
+                             max_moment=s["max_moment"] if done else None,
+                             max_moment_depth=depth if done else None))
+        if not analysed:
+            rows.append(dict(head, load_case=None, converged=None, head_deflection=None,
+                             max_moment=None, max_moment_depth=None))
+    return rows
+
+
+def _run_shard(paths, decimal_comma, working_directory, fixed_time, jobs):
+    runs = engine.run_many(paths, jobs=jobs, decimal_comma=decimal_comma,
+                           working_directory=working_directory, fixed_time=fixed_time)
+    return summary_rows(runs)
+
+
+def run_manifest(manifest, client, shard_size=None, decimal_comma=False, jobs_per_task=1):
+    """Runs every input of `manifest` (a manifest file, or a list of input
+    names) on the cluster of `client` (a dask.distributed.Client) and
+    returns the summary rows in manifest order.
+
+    Names are made absolute on the client, and the client's working folder
+    and clock setting (SOURCE_DATE_EPOCH) go with every task, so that a
+    worker writes the same files as a run on the client would. Inputs are
+    sent in shards of `shard_size` (default: enough for about four tasks per
+    worker thread) and each task analyses its shard on `jobs_per_task`
+    threads."""
+    if isinstance(manifest, (str, os.PathLike)):
+        inputs = read_manifest(manifest)
+    else:
+        inputs = [os.fspath(p) for p in manifest]
+    inputs = [os.path.abspath(p) for p in inputs]
+    if not inputs:
+        return []
+    if shard_size is None:
+        threads = max(1, sum(client.nthreads().values()))
+        shard_size = max(1, -(-len(inputs) // (4 * threads)))
+    shards = [inputs[k:k + shard_size] for k in range(0, len(inputs), shard_size)]
+    working_directory = os.getcwd()
+    fixed_time = engine._fixed_time_from_environment()
+    futures = client.map(_run_shard, shards, decimal_comma=decimal_comma,
+                         working_directory=working_directory, fixed_time=fixed_time,
+                         jobs=jobs_per_task, pure=False)
+    rows = []
+    for shard_rows in client.gather(futures):
+        rows.extend(shard_rows)
+    return rows

@@ -1,0 +1,178 @@
+// The compiled part of the Python package: ravok._engine. It runs analyses
+// through the engine's core run (the reentrant one behind RGO_Run) and hands
+// back the results record as NumPy arrays, without reading any output file.
+// Runs release the interpreter lock, so that run_many's threads analyse in
+// parallel.
+#include <pybind11/numpy.h>
+#include <pybind11/pybind11.h>
+#include <pybind11/stl.h>
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "analysis/result_fields.h"
+#include "ravok_core.h"
+
+namespace py = pybind11;
+
+namespace {
+
+// What a caller asks of one run.
+struct RunRequest {
+  std::string input;
+  std::string outdir;  // empty: beside the input
+  bool decimal_comma = false;
+  std::string working_directory;  // empty: the process's current directory
+  bool fixed_clock = false;
+  std::vector<int> fixed_time;  // year, month, day, hour, minute, second
+};
+
+struct RunReply {
+  int status = 0;
+  std::string report, plot, messages;
+  ravok::RunResults results;
+};
+
+ravok::RunFileNames Names_For(const RunRequest& request) {
+  namespace fs = std::filesystem;
+  fs::path stem = fs::path(request.input).filename();
+  stem.replace_extension();
+  const fs::path folder =
+      request.outdir.empty() ? fs::path(request.input).parent_path() : fs::path(request.outdir);
+  const auto beside = [&](const char* extension) {
+    return (folder / (stem.string() + extension)).string();
+  };
+  return {request.input, beside(".out"), beside(".plt"), beside(".msg")};
+}
+
+RunReply Run_One(const RunRequest& request) {
+  ravok::RunEnvironment environment;
+  environment.working_directory =
+      request.working_directory.empty() ? ravok::Current_Directory() : request.working_directory;
+  if (request.fixed_clock && request.fixed_time.size() == 6) {
+    environment.fixed_clock = true;
+    const std::vector<int>& t = request.fixed_time;
+    environment.fixed_time = {t[0], t[1], t[2], t[3], t[4], t[5]};
+  }
+  RunReply reply;
+  const ravok::RunFileNames names = Names_For(request);
+  reply.report = names.report;
+  reply.plot = names.plot;
+  reply.messages = names.messages;
+  reply.status =
+      ravok::Run_Analysis(names, request.decimal_comma ? 2 : 1, environment, &reply.results);
+  return reply;
+}
+
+using ravok::LoadCaseSummary;
+using ravok::NodeResult;
+
+// One column of the node results as a NumPy array.
+py::array_t<double> Column(const std::vector<NodeResult>& nodes, double NodeResult::*field) {
+  py::array_t<double> array(static_cast<py::ssize_t>(nodes.size()));
+  auto out = array.mutable_unchecked<1>();
+  for (std::size_t i = 0; i < nodes.size(); ++i) out(static_cast<py::ssize_t>(i)) = nodes[i].*field;
+  return array;
+}
+
+py::dict Load_Case_Dict(int number, const ravok::LoadCaseResults& record) {
+  const LoadCaseSummary& s = record.summary;
+  py::dict summary;
+  summary["analysed"] = s.analysed;
+  summary["completed"] = s.completed;
+  summary["iterations"] = s.iterations;
+  summary["head_type"] = s.i_Type_BC;
+  summary["zero_deflection_points"] = s.zero_deflection_points;
+  for (const auto& value : ravok::kHeadValues) summary[value.name] = s.*(value.member);
+  for (const auto& value : ravok::kSummaryValues) summary[value.name] = s.*(value.member);
+  py::dict nodes;
+  for (const auto& column : ravok::kNodeColumns) {
+    nodes[column.name] = Column(record.nodes, column.member);
+  }
+  py::dict load_case;
+  load_case["number"] = number;
+  load_case["summary"] = summary;
+  load_case["nodes"] = nodes;
+  return load_case;
+}
+
+py::dict Reply_Dict(const RunRequest& request, const RunReply& reply) {
+  py::dict result;
+  result["input"] = request.input;
+  result["status"] = reply.status;
+  result["report"] = reply.report;
+  result["plot"] = reply.plot;
+  result["messages"] = reply.messages;
+  result["units"] = reply.results.units == 1 ? "USCS" : reply.results.units == 2 ? "SI" : "";
+  py::list warnings;
+  for (const ravok::WarningResult& w : reply.results.outcome.warnings) {
+    py::dict warning;
+    warning["number"] = w.number;
+    warning["count"] = w.count;
+    warning["text"] = w.text;
+    warnings.append(warning);
+  }
+  result["warnings"] = warnings;
+  py::list cases;
+  for (std::size_t c = 0; c < reply.results.cases.size(); ++c) {
+    cases.append(Load_Case_Dict(static_cast<int>(c + 1), reply.results.cases[c]));
+  }
+  result["load_cases"] = cases;
+  return result;
+}
+
+py::dict Run(const RunRequest& request) {
+  RunReply reply;
+  {
+    py::gil_scoped_release release;
+    reply = Run_One(request);
+  }
+  return Reply_Dict(request, reply);
+}
+
+// Many runs on `jobs` threads, none holding the interpreter lock while it
+// analyses; the results in the order of the requests.
+py::list Run_Many(const std::vector<RunRequest>& requests, int jobs) {
+  std::vector<RunReply> replies(requests.size());
+  {
+    py::gil_scoped_release release;
+    std::atomic<std::size_t> next{0};
+    auto worker = [&]() {
+      for (std::size_t j = next++; j < requests.size(); j = next++)
+        replies[j] = Run_One(requests[j]);
+    };
+    const auto threads = std::min<std::size_t>(static_cast<std::size_t>(std::max(jobs, 1)),
+                                               std::max<std::size_t>(requests.size(), 1));
+    std::vector<std::thread> pool;
+    for (std::size_t t = 1; t < threads; ++t) pool.emplace_back(worker);
+    worker();
+    for (std::thread& thread : pool) thread.join();
+  }
+  py::list results;
+  for (std::size_t j = 0; j < requests.size(); ++j)
+    results.append(Reply_Dict(requests[j], replies[j]));
+  return results;
+}
+
+}  // namespace
+
+PYBIND11_MODULE(_engine, module) {
+  module.doc() = "The Ravok engine: lateral-load analysis of a single pile by the p-y method.";
+  py::class_<RunRequest>(module, "RunRequest")
+      .def(py::init<>())
+      .def_readwrite("input", &RunRequest::input)
+      .def_readwrite("outdir", &RunRequest::outdir)
+      .def_readwrite("decimal_comma", &RunRequest::decimal_comma)
+      .def_readwrite("working_directory", &RunRequest::working_directory)
+      .def_readwrite("fixed_clock", &RunRequest::fixed_clock)
+      .def_readwrite("fixed_time", &RunRequest::fixed_time);
+  module.def("run", &Run, py::arg("request"),
+             "Runs one analysis; returns its status, warnings and results.");
+  module.def("run_many", &Run_Many, py::arg("requests"), py::arg("jobs"),
+             "Runs many analyses on `jobs` threads; returns their results in order.");
+  module.def("engine_version", [] { return std::string(ravok::Build_Version_String()); });
+}
