@@ -6,14 +6,14 @@
 # Usage: bench/scale/throughput.sh [BUILD_DIR]   (default build-release)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-build=${1:-build-release}
+build=$(realpath "${1:-build-release}")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 /usr/bin/python3 bench/scale/make_inputs.py "$work" 200
 cd "$work"
 echo "== ravok batch -j 2 (A) against one ravok run per input (B), 200 inputs"
-farm-bench -n 5 --vs "sh -c 'for f in case*.dat; do $OLDPWD/$build/ravok run \$f >/dev/null; done'" \
-  -- "$OLDPWD/$build/ravok" batch -j 2 --manifest manifest.txt
+farm-bench -n 5 --vs "sh -c 'for f in case*.dat; do $build/ravok run \$f >/dev/null; done'" \
+  -- "$build/ravok" batch -j 2 --manifest manifest.txt
 cd "$OLDPWD"
 echo "== Python: run_many, a loop of run, a LocalCluster"
 PYTHONPATH="$build/python" /usr/bin/python3 bench/scale/throughput.py "$work"
