@@ -237,6 +237,25 @@ TEST(LrfdRun, TaperedSectionIsCheckedAtItsMostHeavilyLoadedNode) {
   EXPECT_TRUE(Contains(out.report, "  (Note this section is tapered)"));
 }
 
+// The pile-head stiffness matrix of an LRFD run takes the loads of load
+// case 1, which is combination 1: its series of shears rises to the
+// factored shear 1.25 (8000) + 1.75 (4000) = 17000 lb, its moments to
+// 1.75 (100000) = 175000 in-lb.
+TEST(LrfdRun, StiffnessMatrixTakesTheFactoredLoadsOfCombinationOne) {
+  const RunOutputWithResults out = Run_Input_With_Results(
+      With_Options("UseLRFD YES\nComputeKmatrix YES\n",
+                   std::string(kSteelPipe) + kSand +
+                       "LRFD LOADS\n2\n1 1 8000.0 0.0 100000.0 0\n2 2 4000.0 100000.0 0.0 0\n"
+                       "LRFD FACTORS AND CASES\n1\n" +
+                       Combination(1, {1.25, 1.75}, 0.9, 0.9, "Strength I") +
+                       "FOUNDATION STIFFNESS\n0\n10\n0\n"));
+  ASSERT_EQ(out.status, 0) << out.messages;
+  const StiffnessMatrixResults& matrix = out.results.stiffness_matrix;
+  ASSERT_EQ(matrix.steps.size(), 20u) << out.report;
+  EXPECT_DOUBLE_EQ(matrix.steps[9].value1, 17000.0);
+  EXPECT_DOUBLE_EQ(matrix.steps[19].value2, 175000.0);
+}
+
 // A combination that overloads the section fails its check: Warning 400,
 // the run ends normally with that warning as its status.
 TEST(LrfdRun, OverloadedSectionFailsWithWarning400) {
