@@ -162,7 +162,6 @@ void Write_Factor_Summary(RunState& state) {
              "Note: a negative load factor is shown as \"--\" but is applied as input "
              "to the factored loads.");
   }
-  Put_Blank_Lines(report, 1);
 }
 
 // "Factored Load =  1.25*DL + 1.75*LL ": the types with a positive factor.

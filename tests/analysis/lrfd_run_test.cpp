@@ -237,6 +237,24 @@ TEST(LrfdRun, TaperedSectionIsCheckedAtItsMostHeavilyLoadedNode) {
   EXPECT_TRUE(Contains(out.report, "  (Note this section is tapered)"));
 }
 
+// A negative load factor acts as given (1.2 (10000) - 0.5 (4000) = 10000 lb)
+// though the factor table and the factored-load line show only the
+// positive ones; a note under the table says so.
+TEST(LrfdRun, NegativeFactorActsAsGivenWithANote) {
+  const RunOutputWithResults out = Run_Input_With_Results(
+      Lrfd_Input(kSteelPipe, "2\n1 1 10000.0 0.0 0.0 0\n2 5 4000.0 0.0 0.0 0\n",
+                 "1\n" + Combination(1, {1.2, 0, 0, 0, -0.5}, 0.9, 0.9, "Counteracting wind")));
+  ASSERT_EQ(out.status, 0) << out.messages;
+  EXPECT_DOUBLE_EQ(out.results.cases[0].summary.value1, 10000.0);
+  EXPECT_TRUE(Contains(out.report, "Factored Load =  1.20*DL \n"));
+  EXPECT_TRUE(Contains(out.report,
+                       "    --     --     --     --     --     --     --     --     --"
+                       "     --     --     --    0.90   0.90   Counteracting wind\n"));
+  EXPECT_TRUE(Contains(out.report,
+                       "Note: a negative load factor is shown as \"--\" but is "
+                       "applied as input to the factored loads.\n"));
+}
+
 // The pile-head stiffness matrix of an LRFD run takes the loads of load
 // case 1, which is combination 1: its series of shears rises to the
 // factored shear 1.25 (8000) + 1.75 (4000) = 17000 lb, its moments to
