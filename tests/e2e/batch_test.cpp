@@ -19,14 +19,6 @@ namespace {
 // A fixed clock, so that two runs of one input write identical files.
 const char* const kFixedClock = "SOURCE_DATE_EPOCH=1790000000 ";
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream stream(text);
-  std::string line;
-  while (std::getline(stream, line)) lines.push_back(line);
-  return lines;
-}
-
 std::vector<std::string> Fields(const std::string& line) {
   std::vector<std::string> fields;
   std::istringstream stream(line);
@@ -91,7 +83,7 @@ TEST(Batch, FilesAndSummaryEqualThoseOfOneRunPerInput) {
   }
   EXPECT_FALSE(File_Exists(dir.File("missing.out")));
 
-  const std::vector<std::string> rows = Lines(Read_File(dir.File("batch-summary.csv")));
+  const std::vector<std::string> rows = Lines_Of(Read_File(dir.File("batch-summary.csv")));
   ASSERT_GE(rows.size(), 2u);
   EXPECT_EQ(rows[0],
             "input,status,exit_code,units,load_case,converged,head_deflection,max_moment,"
@@ -138,7 +130,7 @@ TEST(Batch, ManifestNamesInputsRelativeToItsFolder) {
   EXPECT_EQ(batch.exit_code, 0) << batch.out;
   EXPECT_TRUE(File_Exists(dir.File("cases/a.out")));
   EXPECT_TRUE(File_Exists(dir.File("cases/b.msg")));
-  EXPECT_EQ(Lines(Read_File(dir.File("s.csv"))).size(), 3u);
+  EXPECT_EQ(Lines_Of(Read_File(dir.File("s.csv"))).size(), 3u);
 }
 
 // Two inputs whose outputs would be the same files, an input named twice,
@@ -181,7 +173,7 @@ TEST(Batch, AThousandAnalysesOnFourThreads) {
   const Outcome batch = Run_Cli(dir, "batch -j 4 --manifest all.txt", "timeout 600 ");
   EXPECT_EQ(batch.exit_code, 0) << batch.out << Read_File(dir.File("stderr.txt"));
   EXPECT_NE(batch.out.find("1000 of 1000 analyses ended normally"), std::string::npos);
-  const std::vector<std::string> rows = Lines(Read_File(dir.File("batch-summary.csv")));
+  const std::vector<std::string> rows = Lines_Of(Read_File(dir.File("batch-summary.csv")));
   ASSERT_EQ(rows.size(), 1001u);
   // Every analysis gives the same answer as the first.
   const std::string first = Fields(rows[1])[6];

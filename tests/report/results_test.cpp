@@ -16,13 +16,6 @@
 namespace ravok::test {
 namespace {
 
-std::vector<std::string> Lines_Of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream stream(text);
-  for (std::string line; std::getline(stream, line);) lines.push_back(line);
-  return lines;
-}
-
 std::vector<std::string> Lines_With(const std::string& text, const std::string& part) {
   std::vector<std::string> found;
   for (const std::string& line : Lines_Of(text)) {
