@@ -68,44 +68,75 @@ double Interpolated_Capacity(const RunState& state, int s, double thrust, double
 
 bool Is_Hpile_Shape(int shape) { return shape == kShapeHStrong || shape == kShapeHWeak; }
 
+bool Is_Tapered_Elastic_Plastic(const PileSection& section) {
+  return section.SectionKind == kElasticPlastic && section.b_Tapered;
+}
+
+// The developed moment or shear of a section: the signed value of largest
+// magnitude over its nodes; in a tapered elastic-plastic section, whose
+// capacity varies node by node (capacity_at(x), factored, at distance x),
+// the node whose value is the largest fraction of its own capacity, with
+// that capacity (0 when no node has one).
+struct Developed {
+  int node = 0;
+  double value = 0.0;
+  double capacity = 0.0;  // tapered sections only
+};
+
+template <class CapacityAt>
+Developed Developed_In_Section(const RunState& state, int s, const LoadCaseResults& record,
+                               double NodeResult::*quantity, bool tapered,
+                               const CapacityAt& capacity_at) {
+  const NodeTable& nodes = state.nodes;
+  Extreme largest;
+  Governing governing;
+  for (int i = nodes.i_TopNodeInSection[Ix(s)]; i >= 1 && i <= nodes.i_BottomNodeInSection[Ix(s)];
+       ++i) {
+    const NodeResult& node = record.nodes[Ix(i - 1)];
+    Take_Larger(largest, i, node.*quantity);
+    if (tapered) Take_Governing(governing, i, node.*quantity, capacity_at(node.depth));
+  }
+  if (tapered && governing.node > 0) return {governing.node, governing.value, governing.capacity};
+  return {largest.node, largest.value, 0.0};
+}
+
+double Node_Depth(const NodeTable& nodes, int node) {
+  return node >= 1 ? nodes.XNode[Ix(node)] : 0.0;
+}
+
+// The factored moment capacity of combination c in untapered section s
+// whose developed moment is at `node`: the H-pile shapes' capacity at the
+// combination's own thrust, the other elastic-plastic shapes' plastic moment
+// at the node, every other kind's capacity interpolated at A_c / phi_M.
+double Untapered_Moment_Capacity(const RunState& state, int c, int s, double phi, int node) {
+  const PileSection& section = state.model.sections.section[Ix(s - 1)];
+  if (section.SectionKind != kElasticPlastic) {
+    const LrfdFactoredLoad& load = state.lrfd.loads[Ix(c - 1)];
+    return Interpolated_Capacity(state, s, load.axial_force / phi, phi);
+  }
+  if (Is_Hpile_Shape(section.ElasticShape)) {
+    const int t = std::max(state.lrfd.thrusts.index[Ix(c - 1)], 1);
+    return phi * state.mei.MEI_MomentCapacity[Ix(s - 1)][Ix(t - 1)];
+  }
+  return phi * fn_Plastic_Moment_At(section, Node_Depth(state.nodes, node));
+}
+
 // The moment check of combination c in section s.
 void Check_Moment(const RunState& state, int c, int s, const LoadCaseResults& record,
                   LrfdSectionCheck& row) {
   const PileSection& section = state.model.sections.section[Ix(s - 1)];
-  const NodeTable& nodes = state.nodes;
-  const LrfdCombination& combination = state.model.loading.lrfd.combinations[Ix(c - 1)];
-  const double phi = combination.phi_flexure;
-  const int top = nodes.i_TopNodeInSection[Ix(s)];
-  const int bottom = nodes.i_BottomNodeInSection[Ix(s)];
-
-  const bool tapered = section.SectionKind == kElasticPlastic && section.b_Tapered;
-
-  Extreme moment;
-  Governing governing;
-  for (int i = top; i >= 1 && i <= bottom; ++i) {
-    const NodeResult& node = record.nodes[Ix(i - 1)];
-    Take_Larger(moment, i, node.moment);
-    if (tapered) {
-      Take_Governing(governing, i, node.moment, phi * fn_Plastic_Moment_At(section, node.depth));
-    }
-  }
-  double capacity = 0.0;
-  if (tapered) {
-    if (governing.node > 0) moment = {governing.node, governing.value};
-    capacity = governing.capacity;
-  } else if (section.SectionKind == kElasticPlastic) {
-    const int t = state.lrfd.thrusts.index[Ix(c - 1)];
-    capacity = Is_Hpile_Shape(section.ElasticShape)
-                   ? phi * state.mei.MEI_MomentCapacity[Ix(s - 1)][Ix(std::max(t, 1) - 1)]
-                   : phi * fn_Plastic_Moment_At(section, nodes.XNode[Ix(moment.node)]);
-  } else {
-    const LrfdFactoredLoad& load = state.lrfd.loads[Ix(c - 1)];
-    capacity = Interpolated_Capacity(state, s, load.axial_force / phi, phi);
-  }
+  const double phi = state.model.loading.lrfd.combinations[Ix(c - 1)].phi_flexure;
+  const bool tapered = Is_Tapered_Elastic_Plastic(section);
+  const Developed moment =
+      Developed_In_Section(state, s, record, &NodeResult::moment, tapered,
+                           [&](double x) { return phi * fn_Plastic_Moment_At(section, x); });
   row.developed_moment = moment.value;
   row.moment_node = moment.node;
-  row.moment_depth = moment.node >= 1 ? nodes.XNode[Ix(moment.node)] : 0.0;
+  row.moment_depth = Node_Depth(state.nodes, moment.node);
   if (row.b_Elastic) return;
+  // A tapered section's capacity is that of its governing node.
+  const double capacity =
+      tapered ? moment.capacity : Untapered_Moment_Capacity(state, c, s, phi, moment.node);
   row.moment_capacity = capacity;
   row.moment_capacity_at_node = capacity;
   row.moment_fraction = fn_Lrfd_Check(moment.value, capacity).fraction;
@@ -117,31 +148,15 @@ void Check_Moment(const RunState& state, int c, int s, const LoadCaseResults& re
 void Check_Shear(const RunState& state, int c, int s, const LoadCaseResults& record,
                  LrfdSectionCheck& row) {
   const PileSection& section = state.model.sections.section[Ix(s - 1)];
-  const NodeTable& nodes = state.nodes;
   const double phi = state.model.loading.lrfd.combinations[Ix(c - 1)].phi_shear;
-  const int top = nodes.i_TopNodeInSection[Ix(s)];
-  const int bottom = nodes.i_BottomNodeInSection[Ix(s)];
-  const bool tapered = section.SectionKind == kElasticPlastic && section.b_Tapered;
-
-  Extreme shear;
-  Governing governing;
-  for (int i = top; i >= 1 && i <= bottom; ++i) {
-    const NodeResult& node = record.nodes[Ix(i - 1)];
-    Take_Larger(shear, i, node.shear);
-    if (tapered) {
-      Take_Governing(governing, i, node.shear, phi * fn_Shear_Capacity_At(section, node.depth));
-    }
-  }
-  double capacity = phi * section.shear_capacity;
-  if (tapered && governing.node > 0) {
-    shear = {governing.node, governing.value};
-    capacity = governing.capacity;
-  } else if (tapered) {
-    capacity = 0.0;
-  }
+  const bool tapered = Is_Tapered_Elastic_Plastic(section);
+  const Developed shear =
+      Developed_In_Section(state, s, record, &NodeResult::shear, tapered,
+                           [&](double x) { return phi * fn_Shear_Capacity_At(section, x); });
+  const double capacity = tapered ? shear.capacity : phi * section.shear_capacity;
   row.developed_shear = shear.value;
   row.shear_node = shear.node;
-  row.shear_depth = shear.node >= 1 ? nodes.XNode[Ix(shear.node)] : 0.0;
+  row.shear_depth = Node_Depth(state.nodes, shear.node);
   const LrfdCheck check = fn_Lrfd_Check(shear.value, capacity);
   row.b_ShearChecked = !row.b_Elastic && check.b_Checked;
   if (!row.b_ShearChecked) return;
