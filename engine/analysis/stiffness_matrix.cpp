@@ -123,12 +123,8 @@ void Report_Failed_Step(RunState& state, const SeriesEnd& end, const StiffnessSt
     Stop_With_Runtime_Error(state, 45);
     return;
   }
-  Put_Text(report, "Shear Force = ");
-  Put_Fixed(report, step.value1, 15, 2);
-  End_Line(report);
-  Put_Text(report, "Moment      = ");
-  Put_Fixed(report, step.value2, 15, 2);
-  End_Line(report);
+  Put_Fixed_Line(report, "Shear Force = ", step.value1, 15, 2);
+  Put_Fixed_Line(report, "Moment      = ", step.value2, 15, 2);
   Put_Blank_Lines(report, 1);
 }
 

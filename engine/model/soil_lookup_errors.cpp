@@ -41,15 +41,6 @@ std::string Report_Request_Line(bool rock) {
 
 bool US_Units(const RunState& state) { return state.model.options.IUNITS == 1; }
 
-// "text" followed by x in Fw.d and `tail`, as one line.
-void Put_Fixed_Line(OutputFile& file, std::string_view text, double value, int width, int decimals,
-                    std::string_view tail) {
-  Put_Text(file, text);
-  Put_Fixed(file, value, width, decimals);
-  Put_Text(file, tail);
-  End_Line(file);
-}
-
 void Put_Exp_Line(OutputFile& file, std::string_view text, double value, std::string_view tail) {
   Put_Text(file, text);
   Put_Exp(file, value, 12, 4);

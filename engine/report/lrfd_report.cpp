@@ -178,13 +178,6 @@ void Write_Factored_Load_Line(OutputFile& report, const LrfdCombination& combina
   Put_Blank_Lines(report, 1);
 }
 
-void Put_Force_Line(OutputFile& report, std::string_view label, double value,
-                    std::string_view unit) {
-  Put_Text(report, label);
-  Put_Fixed(report, value, 24, 2);
-  Put_Line(report, unit);
-}
-
 void Write_Factored_Loads(RunState& state) {
   OutputFile& report = state.report;
   const LrfdData& data = state.model.loading.lrfd;
@@ -203,19 +196,18 @@ void Write_Factored_Loads(RunState& state) {
     Put_Blank_Lines(report, 1);
     Put_Line(report, "Load Combination Name = " + combination.name);
     Put_Blank_Lines(report, 1);
-    Put_Text(report, "Structural Resistance Factor for Flexure = ");
-    Put_Fixed(report, combination.phi_flexure, 5, 3);
-    End_Line(report);
-    Put_Text(report, "Structural Resistance Factor for Shear   = ");
-    Put_Fixed(report, combination.phi_shear, 5, 3);
-    End_Line(report);
+    Put_Fixed_Line(report, "Structural Resistance Factor for Flexure = ", combination.phi_flexure,
+                   5, 3);
+    Put_Fixed_Line(report, "Structural Resistance Factor for Shear   = ", combination.phi_shear, 5,
+                   3);
     Put_Blank_Lines(report, 1);
     Write_Factored_Load_Line(report, combination);
-    Put_Force_Line(report, "Factored Horizontal Force = ", load.horizontal_force,
+    Put_Fixed_Line(report, "Factored Horizontal Force = ", load.horizontal_force, 24, 2,
                    us ? " lbs" : " kN");
-    Put_Force_Line(report, "Factored Vertical Force   = ", load.vertical_force,
+    Put_Fixed_Line(report, "Factored Vertical Force   = ", load.vertical_force, 24, 2,
                    us ? " lbs" : " kN");
-    Put_Force_Line(report, "Factored Moment           = ", load.moment, us ? " in-lbs" : " kN-m");
+    Put_Fixed_Line(report, "Factored Moment           = ", load.moment, 24, 2,
+                   us ? " in-lbs" : " kN-m");
     Put_Blank_Lines(report, 1);
   }
 }
@@ -289,9 +281,7 @@ void Write_Batter_Transformation(RunState& state) {
            "Horizontal and vertical loads are transformed into transverse shear and axial loads");
   Put_Line(report, "using the following:");
   Put_Blank_Lines(report, 1);
-  Put_Text(report, "Pile PileBatter = ");
-  Put_Fixed(report, batter * 180.0 / std::numbers::pi, 7, 3);
-  Put_Line(report, " degrees");
+  Put_Fixed_Line(report, "Pile PileBatter = ", batter * 180.0 / std::numbers::pi, 7, 3, " degrees");
   Put_Blank_Lines(report, 1);
   Put_Line(report, "Transformation Matrix and Equations:");
   Put_Blank_Lines(report, 1);

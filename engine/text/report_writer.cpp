@@ -79,6 +79,13 @@ void Put_Fixed(OutputFile& file, double value, int width, int decimals) {
   Put_Formatted_Real(file, [=](char* out) { return Fixed_Chars(out, value, width, decimals); });
 }
 
+void Put_Fixed_Line(OutputFile& file, std::string_view label, double value, int width, int decimals,
+                    std::string_view unit) {
+  Put_Text(file, label);
+  Put_Fixed(file, value, width, decimals);
+  Put_Line(file, unit);
+}
+
 void Put_Exp(OutputFile& file, double value, int width, int decimals) {
   Note_Number(file, value);
   Put_Formatted_Real(file, [=](char* out) { return Exp_Chars(out, value, width, decimals); });
