@@ -100,8 +100,7 @@ void Write_Type_Totals(RunState& state) {
   OutputFile& report = state.report;
   const LrfdTypeTotals& totals = state.lrfd.totals;
   Put_Blank_Lines(report, 2);
-  Put_Line(report, "Totals of Unfactored Loads by Load Type for LRFD Analyses:");
-  Put_Line(report, Dashes(58));
+  Put_Underlined(report, "Totals of Unfactored Loads by Load Type for LRFD Analyses:");
   Put_Blank_Lines(report, 1);
   Put_Int_Line(report,
                "Number of Defined Unfactored Load Cases = ", state.model.loading.lrfd.nGroups);
@@ -128,8 +127,7 @@ void Write_Type_Totals(RunState& state) {
 void Write_Factor_Summary(RunState& state) {
   OutputFile& report = state.report;
   const LrfdData& data = state.model.loading.lrfd;
-  Put_Line(report, "Summary of Load and Resistance Factors:");
-  Put_Line(report, Dashes(39));
+  Put_Underlined(report, "Summary of Load and Resistance Factors:");
   Put_Blank_Lines(report, 1);
   Put_Line(report,
            " No.    DL     LL     EQ     IM    Wind   Watr    Ice   Soil   Roof   Rain   Snow   "
@@ -239,8 +237,7 @@ void Write_Factored_Totals(RunState& state) {
   const bool us = Us(state);
   const bool narrow = state.model.options.b_NarrowReport;
   Put_Blank_Lines(report, 1);
-  Put_Line(report, "Totals of Factored Loads by Load Combination:");
-  Put_Line(report, Dashes(45));
+  Put_Underlined(report, "Totals of Factored Loads by Load Combination:");
   Put_Blank_Lines(report, 2);
   if (narrow) {
     Put_Line(report, "      Load             Factored           Factored           Factored    ");
@@ -274,8 +271,7 @@ void Write_Batter_Transformation(RunState& state) {
   const double s = std::sin(batter);
   const double co = std::cos(batter);
   Put_Blank_Lines(report, 2);
-  Put_Line(report, "Factored Loads Transformed for Pile Batter by Load Combination:");
-  Put_Line(report, Dashes(63));
+  Put_Underlined(report, "Factored Loads Transformed for Pile Batter by Load Combination:");
   Put_Blank_Lines(report, 1);
   Put_Line(report,
            "Horizontal and vertical loads are transformed into transverse shear and axial loads");
@@ -315,8 +311,7 @@ void Write_Thrust_List(RunState& state) {
   OutputFile& report = state.report;
   const ThrustList& list = state.lrfd.thrusts.list;
   Put_Blank_Lines(report, 2);
-  Put_Line(report, "Sorted Values of Axial Thrust Forces Sorted for LRFD Computations:");
-  Put_Line(report, Dashes(66));
+  Put_Underlined(report, "Sorted Values of Axial Thrust Forces Sorted for LRFD Computations:");
   Put_Blank_Lines(report, 1);
   Put_Int_Line(report, "Number of Unique Axial Thrust Values = ", list.nThrusts);
   Put_Blank_Lines(report, 1);
@@ -336,8 +331,8 @@ void Write_Lrfd_Loads(RunState& state) {
   Write_Load_Groups(state);
   Write_Type_Totals(state);
   Put_Line(report, Dashes(77));
-  Put_Line(report, "     Load and Resistance Factors by Load Combinations for LRFD Analyses      ");
-  Put_Line(report, Dashes(77));
+  Put_Underlined(report,
+                 "     Load and Resistance Factors by Load Combinations for LRFD Analyses      ");
   Put_Blank_Lines(report, 1);
   Put_Int_Line(report,
                "Number of Factored Load Combinations = ", state.model.loading.lrfd.nCombinations);
@@ -359,8 +354,7 @@ void Write_Lrfd_Distributed_Loads(RunState& state) {
     for (int i = 1; i <= last && !loaded; ++i) loaded = w[Ix(i)] != 0.0;
     if (!loaded) continue;
     Put_Blank_Lines(report, 2);
-    Put_Line(report, "Distributed Lateral Loads for LRFD:");
-    Put_Line(report, Dashes(35));
+    Put_Underlined(report, "Distributed Lateral Loads for LRFD:");
     Put_Blank_Lines(report, 2);
     std::string name = kLoadTypes[Ix(k - 1)].name;
     name.resize(30, ' ');

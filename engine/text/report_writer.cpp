@@ -79,6 +79,11 @@ void Put_Fixed(OutputFile& file, double value, int width, int decimals) {
   Put_Formatted_Real(file, [=](char* out) { return Fixed_Chars(out, value, width, decimals); });
 }
 
+void Put_Underlined(OutputFile& file, std::string_view title) {
+  Put_Line(file, title);
+  Put_Line(file, std::string(title.size(), '-'));
+}
+
 void Put_Fixed_Line(OutputFile& file, std::string_view label, double value, int width, int decimals,
                     std::string_view unit) {
   Put_Text(file, label);

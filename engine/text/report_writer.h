@@ -44,6 +44,9 @@ void Put_Fixed(OutputFile& file, double value, int width, int decimals);
 void Put_Exp(OutputFile& file, double value, int width, int decimals);
 void Put_Int(OutputFile& file, long long value, int width);
 
+// The title and, on the next line, as many hyphens as it has characters.
+void Put_Underlined(OutputFile& file, std::string_view title);
+
 // "label", the value as Fw.d, the unit text, and the end of the line.
 void Put_Fixed_Line(OutputFile& file, std::string_view label, double value, int width, int decimals,
                     std::string_view unit = {});
