@@ -20,8 +20,8 @@
 #include "allocation_count.h"
 #include "analysis/length_study.h"
 #include "analysis/optional_analyses.h"
+#include "api/load_case.h"
 #include "load_case_setup.h"
-#include "run/load_case.h"
 #include "run/run_state.h"
 
 namespace {

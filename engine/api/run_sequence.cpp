@@ -10,6 +10,9 @@
 #include <utility>
 
 #include "analysis/optional_analyses.h"
+#include "api/json_output.h"
+#include "api/load_case.h"
+#include "api/output_checks.h"
 #include "input/input_file.h"
 #include "input/input_reader.h"
 #include "model/node_table.h"
@@ -19,10 +22,7 @@
 #include "report/plot_file.h"
 #include "report/results.h"
 #include "run/error_blocks.h"
-#include "run/json_output.h"
-#include "run/load_case.h"
 #include "run/messages.h"
-#include "run/output_checks.h"
 #include "run/thin_layers.h"
 #include "run/units.h"
 #include "section/bending_driver.h"

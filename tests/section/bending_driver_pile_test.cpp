@@ -9,11 +9,11 @@
 #include <string>
 
 #include "analysis/nodal_stiffness.h"
+#include "api/load_case.h"
 #include "input/input_reader.h"
 #include "model/node_table.h"
 #include "pycurves/py_framework.h"
 #include "report/input_echo.h"
-#include "run/load_case.h"
 #include "run/run_state.h"
 #include "run/units.h"
 #include "section/bending_driver.h"

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "api/output_checks.h"
 #include "report/plot_file.h"
-#include "run/output_checks.h"
 #include "run/run_state.h"
 #include "support/test_support.h"
 #include "text/plot_fields.h"

@@ -6,7 +6,7 @@
 // 21) or a deflection that is not a number (Runtime Error 28) writes its
 // error block and its results as they stand, and the run goes on with the
 // next load case.
-#include "run/load_case.h"
+#include "api/load_case.h"
 #include "run/error_blocks.h"
 
 #include <cmath>
@@ -18,7 +18,6 @@
 #include "analysis/lrfd_run.h"
 #include "analysis/run_results.h"
 #include "model/node_table.h"
-#include "model/soil_profile.h"
 #include "report/lrfd_report.h"
 #include "report/plot_file.h"
 #include "report/results.h"
