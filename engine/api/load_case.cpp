@@ -18,6 +18,7 @@
 #include "analysis/lrfd_run.h"
 #include "analysis/run_results.h"
 #include "model/node_table.h"
+#include "report/length_study_report.h"
 #include "report/lrfd_report.h"
 #include "report/plot_file.h"
 #include "report/results.h"
@@ -152,6 +153,8 @@ void End_Converged_Load_Case(RunState& state, int k) {
                 {"", "Computing top deflection vs. pile embedment length for load case " +
                          std::to_string(k) + "."});
     Compute_Length_Study(state, k);
+    RAVOK_RETURN_IF_FAILED(state);
+    Report_Length_Study(state, k);
     RAVOK_RETURN_IF_FAILED(state);
   } else {
     Write_Plot_Line11(state, k, lrfd);

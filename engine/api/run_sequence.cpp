@@ -18,9 +18,12 @@
 #include "model/node_table.h"
 #include "pycurves/py_framework.h"
 #include "ravok_core.h"
+#include "report/buckling_report.h"
 #include "report/input_echo.h"
 #include "report/plot_file.h"
+#include "report/pushover_report.h"
 #include "report/results.h"
+#include "report/stiffness_matrix_report.h"
 #include "run/error_blocks.h"
 #include "run/messages.h"
 #include "run/thin_layers.h"
@@ -288,15 +291,23 @@ void Run_Steps(RunState& state) {
     Put_Line(state.messages, "Computing pile-head stiffness matrix components");
     Compute_Stiffness_Matrix(state);
     RAVOK_RETURN_IF_FAILED(state);
+    Report_Stiffness_Matrix(state);
+    RAVOK_RETURN_IF_FAILED(state);
   }
   if (options.b_ComputePushover) {
     Compute_Pushover(state);
+    RAVOK_RETURN_IF_FAILED(state);
+    Report_Pushover(state);
     RAVOK_RETURN_IF_FAILED(state);
   } else {
     Write_Plot_Line16_None(state);
   }
   if (options.b_ComputeBuckling) {
+    Limit_Buckling_Compression(state);
+    if (state.run_results.buckling.reduced_to_structure) Write_Buckling_Capacity_Warning(state);
     Compute_Buckling(state);
+    RAVOK_RETURN_IF_FAILED(state);
+    Report_Buckling(state);
     RAVOK_RETURN_IF_FAILED(state);
   } else {
     Write_Plot_Line18_None(state);
