@@ -15,7 +15,13 @@ namespace ravok {
 
 struct RunState;
 
+// What the LRFD input lacks: its load groups (Input Data Error 98) or its
+// load combinations (Input Data Error 94), a section left out. The error's
+// block is written where the echo reaches the loading.
+enum class LrfdInputFault { kNone, kNoGroups, kNoCombinations };
+
 struct LrfdRunState {
+  LrfdInputFault input_fault = LrfdInputFault::kNone;
   LrfdTypeTotals totals;
   std::array<LrfdFactoredLoad, kMaxLrfdCombinations> loads{};  // combination c at [c - 1]
   LrfdThrusts thrusts;                  // A_c / phi_M,c in lb or kN, ascending

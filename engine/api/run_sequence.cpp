@@ -230,6 +230,13 @@ void Run_Steps(RunState& state) {
   Rewind_Output(state.report);
   Write_Plot_Line1(state);
 
+  // The LRFD loading is checked and its factored loads are formed before
+  // the echo, which prints them (and the block of a fault at its place).
+  Check_Lrfd_Input(state);
+  if (state.model.options.b_UseLRFD && state.model.options.i_Analysis_Type != 2 &&
+      state.lrfd.input_fault == LrfdInputFault::kNone) {
+    Form_Lrfd_Loads(state);
+  }
   Write_Input_Echo(state);
   RAVOK_RETURN_IF_FAILED(state);
   Convert_To_Internal_Units(state);
