@@ -18,7 +18,7 @@
 #include "input/input_reader.h"
 #include "input/input_text.h"
 #include "model/soil_profile.h"
-#include "pycurves/soil_types.h"
+#include "model/soil_types.h"
 #include "run/input_errors.h"
 #include "run/messages.h"
 #include "run/run_state.h"
