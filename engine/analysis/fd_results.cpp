@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "analysis/fd_solver.h"
-#include "model/pile_section.h"
+#include "records/pile_section.h"
 #include "run/run_state.h"
 
 namespace ravok {

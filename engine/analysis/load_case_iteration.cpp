@@ -19,9 +19,9 @@
 
 #include "analysis/fd_solver.h"
 #include "analysis/nodal_stiffness.h"
-#include "model/loading.h"
 #include "model/node_table.h"
 #include "pycurves/py_framework.h"
+#include "records/loading.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 #include "text/number_format.h"

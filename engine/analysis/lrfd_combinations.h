@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "analysis/load_case_iteration.h"
-#include "model/limits.h"
-#include "model/loading.h"
+#include "records/limits.h"
+#include "records/loading.h"
 
 namespace ravok {
 

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "analysis/load_case_iteration.h"
-#include "pycurves/py_curve_results.h"
-#include "section/section_results.h"
+#include "records/py_curve_results.h"
+#include "records/section_results.h"
 
 namespace ravok {
 

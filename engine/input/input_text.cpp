@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "input/input_file.h"
-#include "model/limits.h"
+#include "records/limits.h"
 #include "run/error_blocks.h"
 #include "run/input_errors.h"
 #include "run/messages.h"

@@ -4,14 +4,14 @@
 // Depths x are vertical depths below the pile head in internal units (in in
 // US customary runs, m in SI runs), after Convert_To_Internal_Units. Layers
 // are numbered from 1 (the top layer) in these functions, as in the node
-// table; the profile itself is stored 0-based (model/soil_profile.h).
+// table; the profile itself is stored 0-based (records/soil_profile.h).
 //
 // Every function that can fail writes its numbered error block, records the
 // error (the run status becomes positive) and returns 0.0; the caller tests
 // RAVOK_RETURN_IF_FAILED(state) right after the call.
 #pragma once
 
-#include "model/soil_profile.h"
+#include "records/soil_profile.h"
 
 namespace ravok {
 

@@ -12,7 +12,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "model/limits.h"
+#include "records/limits.h"
 
 namespace ravok {
 

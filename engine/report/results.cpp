@@ -7,7 +7,7 @@
 #include "analysis/fd_solver.h"
 #include "analysis/lrfd_run.h"
 #include "analysis/run_results.h"
-#include "model/pile_section.h"
+#include "records/pile_section.h"
 #include "report/plot_file.h"
 #include "report/results_verification.h"
 #include "run/messages.h"

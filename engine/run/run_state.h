@@ -11,16 +11,16 @@
 #include "analysis/lrfd_run.h"
 #include "analysis/run_results.h"
 #include "input/input_text.h"
-#include "model/input_model.h"
-#include "model/limits.h"
 #include "model/node_table.h"
 #include "model/soil_lookup.h"
 #include "pycurves/py_framework.h"
+#include "records/input_model.h"
+#include "records/limits.h"
+#include "records/mei_table.h"
+#include "records/section_work.h"
 #include "run/run_environment.h"
 #include "run/units.h"
-#include "section/mei_table.h"
 #include "section/moment_curvature.h"
-#include "section/section_work.h"
 #include "text/output_file.h"
 
 namespace ravok {
@@ -100,7 +100,7 @@ struct RunState {
   // and the p-y models' shared state.
   NodeTable nodes;
   MEITable mei;
-  SectionWork section_work;  // the section being sliced (section/section_work.h)
+  SectionWork section_work;  // the section being sliced (records/section_work.h)
   std::array<SectionCapacity, kMaxSections> section_capacity{};  // per section, 0-based
   SolverState solver;
   NodeResults results;

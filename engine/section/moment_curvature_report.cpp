@@ -3,10 +3,10 @@
 #include <array>
 #include <string>
 
+#include "records/section_work.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 #include "section/elastic_sections.h"
-#include "section/section_work.h"
 #include "text/number_format.h"
 #include "text/output_file.h"
 #include "text/report_writer.h"

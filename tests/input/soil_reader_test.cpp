@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "model/soil_profile.h"
+#include "records/soil_profile.h"
 #include "run/units.h"
 #include "support/test_support.h"
 

@@ -16,8 +16,8 @@
 #include <array>
 #include <string>
 
-#include "model/limits.h"
-#include "model/rows_on_demand.h"
+#include "records/limits.h"
+#include "records/rows_on_demand.h"
 
 namespace ravok {
 

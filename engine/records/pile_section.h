@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "model/curve_rows.h"
-#include "model/limits.h"
-#include "model/rows_on_demand.h"
+#include "records/curve_rows.h"
+#include "records/limits.h"
+#include "records/rows_on_demand.h"
 
 namespace ravok {
 

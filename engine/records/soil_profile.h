@@ -11,8 +11,8 @@
 
 #include <array>
 
-#include "model/limits.h"
-#include "model/rows_on_demand.h"
+#include "records/limits.h"
+#include "records/rows_on_demand.h"
 
 namespace ravok {
 
@@ -118,7 +118,7 @@ struct SoilProfile {
   }();
 
   int nProfilePoints = 0;  // 2 * i_Number_of_Layers
-  // Rows exist once written (model/rows_on_demand.h): a run pays for the
+  // Rows exist once written (records/rows_on_demand.h): a run pays for the
   // points and curves of its own layers, not for the capacity.
   RowsOnDemand<SoilPoint, kMaxProfilePoints> point;
   // Curves of a "User p-y" layer l: user_curve[2l] at the top, [2l + 1] at
