@@ -8,6 +8,8 @@
 #include <string>
 
 #include "input/input_reader.h"
+#include "input/input_text.h"
+#include "input/input_units.h"
 #include "model/node_table.h"
 #include "pycurves/py_framework.h"
 #include "run/run_state.h"

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "analysis/fd_solver.h"
+#include "model/node_table.h"
 #include "records/pile_section.h"
 #include "run/run_state.h"
 

@@ -9,12 +9,14 @@
 #include <system_error>
 #include <utility>
 
+#include "analysis/lrfd_run.h"
 #include "analysis/optional_analyses.h"
 #include "api/json_output.h"
 #include "api/load_case.h"
 #include "api/output_checks.h"
 #include "input/input_file.h"
 #include "input/input_reader.h"
+#include "input/input_units.h"
 #include "model/node_table.h"
 #include "pycurves/py_framework.h"
 #include "ravok_core.h"

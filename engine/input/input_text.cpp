@@ -28,12 +28,6 @@ void Load_Input_Text(InputText& input, std::string_view contents) {
   }
 }
 
-std::string Keyword_Form(std::string_view line) {
-  line = line.substr(0, kMaxLineLength);
-  while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
-  return std::string(line);
-}
-
 bool Next_Line(InputText& input, std::string& line) {
   if (!Have_Line(input, input.next)) return false;
   line = input.lines[input.next].substr(0, kMaxLineLength);

@@ -21,8 +21,6 @@
 
 namespace ravok {
 
-struct RunState;
-
 // Input section kinds (`SectionKind`); -13 in the input is stored as
 // kUserDefined with b_UserMomentCurvature set.
 enum SectionKindCode : int {
@@ -255,10 +253,5 @@ struct SectionTable {
   int nPropertyPoints = 0;                          // twice the number of sections
   std::array<SectionPropertyPoint, kMaxSectionPoints> point;
 };
-
-// Brings section lengths and depths from feet to inches in US customary
-// runs (all other section values are already in their working units); does
-// nothing in SI runs.
-void Convert_Sections_To_Internal_Units(RunState& state);
 
 }  // namespace ravok

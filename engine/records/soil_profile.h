@@ -16,8 +16,6 @@
 
 namespace ravok {
 
-struct RunState;
-
 // p-y model codes of a soil layer (the type index of the layer line). Their
 // names, property lines and models are the rows of pycurves/soil_types.cpp.
 inline constexpr int kSoftClay = 1;             // "SoftClay", Matlock soft clay
@@ -130,10 +128,5 @@ struct SoilProfile {
 
 inline int Top_Point(int layer) { return 2 * layer; }
 inline int Bottom_Point(int layer) { return 2 * layer + 1; }
-
-// US customary runs: layer and point depths ft -> in, strengths psf -> psi
-// (except the qu of weak rock and vuggy limestone, read in psi), unit
-// weights pcf -> pci. SI runs are left as read.
-void Convert_Soil_To_Internal_Units(RunState& state);
 
 }  // namespace ravok

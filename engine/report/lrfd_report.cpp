@@ -6,6 +6,7 @@
 #include <numbers>
 #include <string>
 
+#include "analysis/lrfd_combinations.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 #include "text/report_writer.h"

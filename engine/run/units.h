@@ -1,6 +1,4 @@
-// Unit system of a run: the labels printed after dimensioned values, and the
-// one-time conversion of US customary input to internal units (inches,
-// pounds, pounds per square inch, pounds per cubic inch).
+// Unit system of a run: the labels printed after dimensioned values.
 #pragma once
 
 #include <string>
@@ -29,13 +27,5 @@ UnitLabels Unit_Labels_For(int iunits);
 
 // Sets the run's labels from its `IUNITS`.
 void Set_Unit_Labels(RunState& state);
-
-}  // namespace ravok
-
-namespace ravok {
-
-// Converts the model from US customary input units to internal units, once
-// per run; SI input is used as read.
-void Convert_To_Internal_Units(RunState& state);
 
 }  // namespace ravok

@@ -11,6 +11,8 @@
 #include "analysis/load_case_iteration.h"
 #include "analysis/lrfd_combinations.h"
 #include "input/input_reader.h"
+#include "input/input_text.h"
+#include "input/input_units.h"
 #include "model/node_table.h"
 #include "pycurves/py_framework.h"
 #include "run/run_state.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "input/input_units.h"
 #include "records/pile_section.h"
 #include "run/run_state.h"
 #include "run/units.h"

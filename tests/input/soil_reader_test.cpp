@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "input/input_units.h"
 #include "records/soil_profile.h"
 #include "run/units.h"
 #include "support/test_support.h"

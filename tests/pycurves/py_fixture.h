@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "input/input_units.h"
 #include "model/node_table.h"
 #include "pycurves/py_framework.h"
 #include "run/units.h"

@@ -11,6 +11,8 @@
 #include "analysis/nodal_stiffness.h"
 #include "api/load_case.h"
 #include "input/input_reader.h"
+#include "input/input_text.h"
+#include "input/input_units.h"
 #include "model/node_table.h"
 #include "pycurves/py_framework.h"
 #include "report/input_echo.h"
