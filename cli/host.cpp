@@ -1,5 +1,6 @@
 #include "host.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -22,13 +23,15 @@ constexpr const char* kUsage =
     "Usage:\n"
     "  ravok run [--decimal-comma] INPUT [--report FILE] [--plot FILE] [--messages FILE]\n"
     "            [--json [FILE]]\n"
-    "      Analyse the pile described by the input data file INPUT. The output\n"
-    "      report, plot output file and runtime message file are written beside\n"
-    "      INPUT as STEM.out, STEM.plt and STEM.msg unless named otherwise.\n"
+    "      Analyse the pile described by the input data file INPUT (keyword text,\n"
+    "      or its JSON form, docs/input-model.md). The output report, plot output\n"
+    "      file and runtime message file are written beside INPUT as STEM.out,\n"
+    "      STEM.plt and STEM.msg unless named otherwise.\n"
     "      --decimal-comma writes the report and the message file with decimal\n"
     "      commas (the plot file always uses points).\n"
     "      --json also writes every result of the run as one JSON document, to\n"
-    "      FILE or to STEM.json beside INPUT (--json=FILE names it too). The\n"
+    "      FILE or to STEM.json beside INPUT (STEM.results.json for an INPUT named\n"
+    "      .json; --json=FILE names it too). The\n"
     "      argument after --json is its FILE unless it starts with '-' or it is\n"
     "      the last argument and no INPUT has been named before it.\n"
     "  ravok batch [-j N] [--decimal-comma] [--summary FILE] (INPUT... | --manifest FILE)\n"
@@ -37,6 +40,11 @@ constexpr const char* kUsage =
     "      input per line (relative to the manifest's folder; # starts a comment).\n"
     "      Writes a summary CSV (default batch-summary.csv) and exits 0 only when\n"
     "      every analysis ended normally.\n"
+    "  ravok input to-json INPUT [-o OUT]\n"
+    "  ravok input to-text INPUT.json [-o OUT]\n"
+    "      Convert an input data file to its JSON form, or a JSON form to the\n"
+    "      input data file's keyword text (to standard output unless -o names a\n"
+    "      file). An input the reader refuses gives its numbered input error.\n"
     "  ravok rgo [MODE]\n"
     "      Run as the interactive host does: the four file names are read from\n"
     "      NAMES.DAT in the current directory; MODE 2 selects decimal commas.\n"
@@ -159,7 +167,9 @@ int Run_Command(const std::vector<std::string>& arguments) {
   if (report.empty()) report = stem.string() + ".out";
   if (plot.empty()) plot = stem.string() + ".plt";
   if (messages.empty()) messages = stem.string() + ".msg";
-  if (json_requested && json.empty()) json = stem.string() + ".json";
+  if (json_requested && json.empty()) {
+    json = stem.string() + (Is_Json_Input_Name(input) ? ".results.json" : ".json");
+  }
 
   const std::string* outputs[] = {&report, &plot, &messages, &json};
   const NamedPath input_named = Resolved(input);
@@ -287,10 +297,17 @@ int Main(const std::vector<std::string>& arguments) {
   if (command == "run") return Run_Command(arguments);
   if (command == "rgo") return Rgo_Command(arguments);
   if (command == "batch") return Batch_Command(arguments);
+  if (command == "input") return Input_Command(arguments);
   return Usage_Error("unknown command " + command);
 }
 
 std::string Input_Data_Problem(const std::string& path) { return Input_Problem(path); }
+
+bool Is_Json_Input_Name(const std::string& path) {
+  std::string extension = fs::path(path).extension().string();
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return extension == ".json";
+}
 
 bool Take_Option_Value(const std::vector<std::string>& arguments, std::size_t& i,
                        std::string& target) {

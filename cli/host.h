@@ -44,4 +44,12 @@ bool Take_Option_Value(const std::vector<std::string>& arguments, std::size_t& i
 // "ravok batch": many analyses in one process (cli/batch.cpp).
 int Batch_Command(const std::vector<std::string>& arguments);
 
+// "ravok input": the input data file and its JSON form converted either
+// way (cli/input_command.cpp).
+int Input_Command(const std::vector<std::string>& arguments);
+
+// Whether an input is named as a JSON model (extension ".json"): its JSON
+// results file is then STEM.results.json, not the input itself.
+bool Is_Json_Input_Name(const std::string& path);
+
 }  // namespace ravok::host

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "input/model_cursor.h"
 #include "records/soil_profile.h"
 #include "run/input_errors.h"
 #include "run/run_state.h"
@@ -13,44 +14,37 @@ namespace ravok {
 
 namespace {
 
-// One range: [low, high], either end open when marked; `zero` admits an
-// exact 0 below `low` (a value that means "none" or "the default").
-struct RangeRow {
-  double low;
-  bool low_open;
-  double high;
-  bool high_open;
-  bool zero;
-  std::string_view expected;  // "It must be ..." in the error block
-};
-
 constexpr double kBig = kInputMagnitudeLimit;
 constexpr double kTiny = kInputSmallestMagnitude;
 
 // Indexed by Quantity.
-constexpr std::array<RangeRow, 15> kRanges = {{
-    {-kBig, false, kBig, false, false, "between -1.0E+15 and 1.0E+15"},
-    {kTiny, false, kBig, false, false, "between 1.0E-15 and 1.0E+15 (greater than zero)"},
-    {kTiny, false, kBig, false, true, "0 or between 1.0E-15 and 1.0E+15"},
-    {kTiny, false, kBig, false, true, "0 (the default) or between 1.0E-15 and 1.0E+15"},
-    {0.0, false, 90.0, true, false, "0 or more and less than 90 degrees"},
-    {-90.0, true, 90.0, true, false, "greater than -90 and less than 90 degrees"},
-    {0.0, false, 1.0, true, false, "0 or more and less than 1"},
-    {0.0, false, 100.0, false, false, "between 0 and 100"},
-    {0.0, false, 0.5, true, false, "0 or more and less than 0.5"},
-    {kTiny, false, 1.0, true, true, "0 (the default) or between 1.0E-15 and 1 (a strain)"},
-    {0.0, false, 1000.0, false, false, "between 0 and 1000"},
-    {0.0, true, 0.5, true, false, "greater than 0 and less than 0.5"},
-    {0.0, true, 0.01, false, false, "greater than 0 and at most 0.01"},
-    {-kInputStiffnessLimit, false, kInputStiffnessLimit, false, false,
+constexpr std::array<QuantityRange, 15> kRanges = {{
+    {"signed", -kBig, false, kBig, false, false, "between -1.0E+15 and 1.0E+15"},
+    {"positive", kTiny, false, kBig, false, false,
+     "between 1.0E-15 and 1.0E+15 (greater than zero)"},
+    {"not_negative", kTiny, false, kBig, false, true, "0 or between 1.0E-15 and 1.0E+15"},
+    {"default_or_positive", kTiny, false, kBig, false, true,
+     "0 (the default) or between 1.0E-15 and 1.0E+15"},
+    {"friction_angle", 0.0, false, 90.0, true, false, "0 or more and less than 90 degrees"},
+    {"inclination", -90.0, true, 90.0, true, false, "greater than -90 and less than 90 degrees"},
+    {"fraction", 0.0, false, 1.0, true, false, "0 or more and less than 1"},
+    {"percent", 0.0, false, 100.0, false, false, "between 0 and 100"},
+    {"poissons_ratio", 0.0, false, 0.5, true, false, "0 or more and less than 0.5"},
+    {"strain", kTiny, false, 1.0, true, true,
+     "0 (the default) or between 1.0E-15 and 1 (a strain)"},
+    {"multiplier", 0.0, false, 1000.0, false, false, "between 0 and 1000"},
+    {"rock_poissons_ratio", 0.0, true, 0.5, true, false, "greater than 0 and less than 0.5"},
+    {"rock_strain_factor", 0.0, true, 0.01, false, false, "greater than 0 and at most 0.01"},
+    {"stiffness", -kInputStiffnessLimit, false, kInputStiffnessLimit, false, false,
      "between -1.0E+20 and 1.0E+20"},
-    {1.0e-8, false, 90.0, true, false, "1.0E-08 or more and less than 90 degrees"},
+    {"friction_needed", 1.0e-8, false, 90.0, true, false,
+     "1.0E-08 or more and less than 90 degrees"},
 }};
 
 static_assert(kRanges.size() == static_cast<std::size_t>(Quantity::kFrictionNeeded) + 1,
               "one range per quantity, in the order of the enumeration");
 
-bool In_Range(const RangeRow& row, double value) {
+bool In_Range(const QuantityRange& row, double value) {
   if (row.zero && value == 0.0) return true;
   const bool above_low = row.low_open ? value > row.low : value >= row.low;
   const bool below_high = row.high_open ? value < row.high : value <= row.high;
@@ -208,8 +202,15 @@ const SoilRow kSoilRows[] = {
 
 }  // namespace
 
-bool Check_Quantity(RunState& state, std::string_view what, double value, Quantity quantity) {
-  const RangeRow& row = kRanges[static_cast<std::size_t>(quantity)];
+const QuantityRange* Quantity_Ranges(int& count) {
+  count = static_cast<int>(kRanges.size());
+  return kRanges.data();
+}
+
+bool Check_Quantity(RunState& state, std::string_view what, const double& value,
+                    Quantity quantity) {
+  Note_Checked_Value(state, &value, static_cast<int>(quantity));
+  const QuantityRange& row = kRanges[static_cast<std::size_t>(quantity)];
   if (In_Range(row, value)) return true;
   Stop_With_Range_Error(state, what, value, row.expected);
   return false;
@@ -238,11 +239,12 @@ bool Check_Soil_Property_Line(RunState& state, int layer, bool at_top) {
   SoilProfile& soil = state.model.soil;
   const int type = soil.i_SoilLayer_py_Type[layer];
   const SoilPoint& point = soil.point[at_top ? Top_Point(layer) : Bottom_Point(layer)];
-  const double k = at_top ? soil.k_top[layer] : soil.k_bottom[layer];
+  const double& k = at_top ? soil.k_top[layer] : soil.k_bottom[layer];
   for (const SoilRow& row : kSoilRows) {
     if (row.type != type) continue;
     for (const SoilField& field : row.fields) {
-      const double value = field.member == nullptr ? k : point.*field.member;
+      const double& value = field.member == nullptr ? k : point.*field.member;
+      Note_Checked_Value(state, &value, static_cast<int>(field.quantity));
       if (In_Range(kRanges[static_cast<std::size_t>(field.quantity)], value)) continue;
       return Check_Quantity(state,
                             std::string(field.name) + " at the " + (at_top ? "top" : "bottom") +

@@ -53,15 +53,33 @@ enum class Quantity : unsigned char {
 };
 
 // Checks `value` against the range of `quantity`; outside it raises Input
-// Data Error 92 naming `what` and returns false.
-bool Check_Quantity(RunState& state, std::string_view what, double value, Quantity quantity);
+// Data Error 92 naming `what` and returns false. (The value is taken by
+// reference: read from a JSON model, the value read into it names its JSON
+// path in the error.)
+bool Check_Quantity(RunState& state, std::string_view what, const double& value, Quantity quantity);
 
 // Several values of one input line, checked in order.
 struct QuantityValue {
   std::string_view what;
-  double value;
+  const double& value;
   Quantity quantity;
 };
+
+// One range: [low, high], either end open when marked; `zero` admits an
+// exact 0 below `low` (a value that means "none" or "the default"). `name`
+// names it in the input schema (docs/input.schema.json, "x-quantity").
+struct QuantityRange {
+  std::string_view name;
+  double low;
+  bool low_open;
+  double high;
+  bool high_open;
+  bool zero;
+  std::string_view expected;  // "It must be ..." in the error block
+};
+
+// The range of every Quantity, in the order of the enumeration.
+const QuantityRange* Quantity_Ranges(int& count);
 bool Check_Quantities(RunState& state, std::initializer_list<QuantityValue> values);
 
 // The range of a value of a pile section, by the name its reader gives it

@@ -6,6 +6,8 @@
 #include <system_error>
 
 #include "input/input_file.h"
+#include "input/model_cursor.h"
+#include "input/model_statements.h"
 #include "records/limits.h"
 #include "run/error_blocks.h"
 #include "run/input_errors.h"
@@ -35,10 +37,60 @@ bool Next_Line(InputText& input, std::string& line) {
   return true;
 }
 
-bool Read_Whole_Line(RunState& state, std::string& line, std::string_view what) {
+namespace {
+
+// A line cut at 256 characters may end inside a UTF-8 sequence of several
+// bytes: those bytes are the cut's, not a text of the user's, and are not
+// recorded.
+std::string Cut_Whole_Characters(const InputText& input, const std::string& line) {
+  const bool cut = input.next > 0 && input.lines[input.next - 1].size() > line.size();
+  if (!cut) return line;
+  std::size_t start = line.size();
+  while (start > 0 && (static_cast<unsigned char>(line[start - 1]) & 0xC0) == 0x80) --start;
+  if (start == 0) return line;
+  const auto lead = static_cast<unsigned char>(line[start - 1]);
+  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  return line.size() - (start - 1) < length ? line.substr(0, start - 1) : line;
+}
+
+}  // namespace
+
+bool Read_Text_Line(RunState& state, std::string& line, std::string_view what) {
   if (Next_Line(state.input, line)) return true;
   Stop_With_End_Of_File(state, what);
   return false;
+}
+
+std::string Trimmed_Line(std::string_view line) {
+  std::string text = Keyword_Form(line);
+  const std::size_t first = text.find_first_not_of(" \t");
+  text.erase(0, first == std::string::npos ? text.size() : first);
+  return text;
+}
+
+bool Read_Whole_Line(RunState& state, std::string& line, std::string_view what,
+                     std::string_view name, bool trimmed) {
+  if (Run_Failed(state)) return false;
+  const ModelMode mode = Model_Mode(state);
+  if (mode == ModelMode::kRead) return Read_Model_Line(state, what, name, line);
+  if (!Read_Text_Line(state, line, what)) return false;
+  if (mode != ModelMode::kRecord) return true;
+  return Record_Line(state, name,
+                     trimmed ? Trimmed_Line(line) : Cut_Whole_Characters(state.input, line));
+}
+
+bool Read_Choice_Line(RunState& state, std::string_view what, std::string_view name,
+                      const ChoiceList& choices, std::string& raw, std::string& text) {
+  if (Run_Failed(state)) return false;
+  const ModelMode mode = Model_Mode(state);
+  if (mode == ModelMode::kRead) {
+    if (!Read_Model_Choice(state, what, name, choices, text)) return false;
+    raw = text;
+    return true;
+  }
+  if (!Read_Text_Line(state, raw, what)) return false;
+  text = Trimmed_Line(raw);
+  return mode != ModelMode::kRecord || Record_Choice(state, name, choices, text);
 }
 
 namespace {
@@ -184,6 +236,11 @@ void Warn_Values_Left_Unread(RunState& state, std::size_t line_index) {
 
 template <typename Slots>
 bool Read_Slots(RunState& state, std::string_view what, const Slots& slots) {
+  if (Run_Failed(state)) return false;
+  const ModelMode mode = Model_Mode(state);
+  if (mode == ModelMode::kRead) {
+    return Read_Model_Statement(state, what, std::data(slots), slots.size());
+  }
   const std::size_t wanted = slots.size();
   std::vector<Token> tokens;
   InputText& input = state.input;
@@ -230,7 +287,7 @@ bool Read_Slots(RunState& state, std::string_view what, const Slots& slots) {
         break;
     }
   }
-  return true;
+  return mode != ModelMode::kRecord || Record_Statement(state, std::data(slots), slots.size());
 }
 
 }  // namespace

@@ -12,6 +12,10 @@
 
 namespace ravok {
 
+// The JSON form of the input, while the reader records it from the text or
+// writes the text from it (input/model_cursor.h); opaque here.
+struct ModelCursor;
+
 struct InputText {
   std::vector<std::string> lines;  // the lines read, without their line endings
   std::size_t next = 0;            // index of the next line to read
@@ -21,6 +25,17 @@ struct InputText {
   std::size_t bytes_read = 0;
   std::size_t max_bytes = 0;
   bool too_large = false;  // the file ran past max_bytes
+
+  // The JSON model the reader records or reads, when it does (none for an
+  // ordinary run of a keyword text).
+  ModelCursor* model = nullptr;
+  // For lines written from a JSON model: the JSON path (RFC 6901 pointer)
+  // each line was written from, parallel to `lines` ("/layers/0/top" for a
+  // property line, "/options/increments" for a one-value line).
+  std::vector<std::string> line_paths;
+  // While a JSON model is read: the path of the member being read, which
+  // the input error blocks name.
+  std::string model_path;
 };
 
 // One line of the input, cut at 256 characters and without trailing blanks:

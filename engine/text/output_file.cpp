@@ -21,6 +21,7 @@ constexpr std::size_t kLineRoom = std::size_t{1} << 12;
 // front of the block.
 void Write_Finished_Lines(OutputFile& file) {
   if (file.line_start == 0) return;
+  if (file.in_memory) file.captured.append(file.block.get(), file.line_start);
   if (file.handle != nullptr &&
       std::fwrite(file.block.get(), 1, file.line_start, file.handle) != file.line_start) {
     file.write_failed = true;
@@ -69,7 +70,14 @@ bool Open_Output(OutputFile& file, const std::string& path, bool decimal_comma) 
   return true;
 }
 
-bool Is_Open(const OutputFile& file) { return file.handle != nullptr; }
+void Open_Output_In_Memory(OutputFile& file, bool decimal_comma) {
+  file = OutputFile{};
+  file.decimal_comma = decimal_comma;
+  file.in_memory = true;
+  Allocate_Block(file, kBlockBytes + kLineRoom);
+}
+
+bool Is_Open(const OutputFile& file) { return file.handle != nullptr || file.in_memory; }
 
 static void Flush_Line(OutputFile& file) {
   Make_Room(file, file.line_end - file.line_start + 1);
@@ -88,6 +96,11 @@ bool Flush_Output(OutputFile& file) {
 }
 
 bool Close_Output(OutputFile& file) {
+  if (file.in_memory) {
+    if (file.line_end != file.line_start || file.cursor != 0) Flush_Line(file);
+    Write_Finished_Lines(file);
+    return true;
+  }
   if (file.handle == nullptr) return true;
   if (file.line_end != file.line_start || file.cursor != 0) Flush_Line(file);
   Write_Finished_Lines(file);
@@ -100,6 +113,7 @@ void Rewind_Output(OutputFile& file) {
   file.line_start = 0;
   file.line_end = 0;
   file.cursor = 0;
+  if (file.in_memory) file.captured.clear();
   if (file.handle == nullptr) return;
   file.handle = std::freopen(file.path.c_str(), "w", file.handle);
   if (file.handle == nullptr) {
@@ -161,6 +175,15 @@ void End_Line(OutputFile& file) { Flush_Line(file); }
 void Put_Line(OutputFile& file, std::string_view text) {
   Put_Text(file, text);
   Flush_Line(file);
+}
+
+void Put_Text_Lines(OutputFile& file, std::string_view text) {
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    Put_Line(file, text.substr(0, end));
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
 }
 
 void Put_Blank_Lines(OutputFile& file, int count) {

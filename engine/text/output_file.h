@@ -34,11 +34,19 @@ struct OutputFile {
   // A value that is not a finite number was written in a number field
   // ("NaN", "Infinity", "Not-a-Number"): no result may print as one.
   bool non_finite_written = false;
+  // Kept in memory instead of a file (Open_Output_In_Memory): finished lines
+  // are appended to `captured`.
+  bool in_memory = false;
+  std::string captured;
 };
 
 // Creates or replaces the file (an existing plain file is removed and made
 // anew). Returns false when it cannot be opened.
 bool Open_Output(OutputFile& file, const std::string& path, bool decimal_comma);
+
+// An output that keeps what is written in `file.captured` (the error blocks
+// of an input conversion, which writes no files).
+void Open_Output_In_Memory(OutputFile& file, bool decimal_comma);
 
 // Finishes the current line if one is open, then closes the file. Returns
 // false when anything written to the file was lost.
@@ -99,6 +107,10 @@ void End_Line(OutputFile& file);
 
 // Writes the text and ends the line.
 void Put_Line(OutputFile& file, std::string_view text);
+
+// Writes a text of whole lines, each ended by a line feed (a text kept by
+// an output in memory).
+void Put_Text_Lines(OutputFile& file, std::string_view text);
 
 // Writes `count` empty lines (after ending an open line, if any).
 void Put_Blank_Lines(OutputFile& file, int count);
