@@ -130,12 +130,12 @@ std::string Parse_Problem(std::string message) {
 
 void Stop_With_Unread_Member(RunState& state, const std::string& path) {
   state.input.model_path = path;
-  const std::string problem =
-      "Problem:  The member " + path + " of the JSON input is not read: the input has no such";
+  const std::string problem = "Problem:  The JSON input's member " + path + " is not read:";
   Write_Error_Block(
       state,
       {.kind = ErrorKind::kInputData, .number = kInputErrorJsonUnknown, .blank_lines_before = 1},
-      {problem, "          member, or the options, kind or model given do not use it.",
+      {problem, "          the input has no such member, or the options, kind or model given",
+       "          do not use it.",
        "Solution: Remove the member or correct its name; docs/input.schema.json lists the",
        "          members of each kind of section, soil model and option.", ""});
 }

@@ -174,6 +174,11 @@ bool Read_Slot(RunState& state, const ValueSlot& slot, std::string& token) {
     return false;
   }
   Mark_Read(cursor, node);
+  // The objects on the way to a nested member ("factors/dead") are read too.
+  for (std::size_t slash = name.find('/'); slash != std::string_view::npos;
+       slash = name.find('/', slash + 1)) {
+    Mark_Read(cursor, Find_Member(state, name.substr(0, slash), false));
+  }
   cursor.statement.push_back({slot.target, path});
   return true;
 }
