@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,31 @@
 namespace ravok {
 
 struct RunState;
+
+// The statement read last: the lines it took and the line each of its
+// values came from, so that an error on one of its values can name the line
+// the value was taken from and quote the statement's own first line.
+struct StatementLines {
+  std::size_t first_line = 0;  // indices into InputText::lines
+  std::size_t last_line = 0;
+  std::size_t values_on_first_line = 0;
+  std::size_t values_found = 0;         // values found before the file ended, if it did
+  std::vector<const void*> targets;     // where each value goes, in order
+  std::vector<std::size_t> value_line;  // the line each value came from
+  bool complete = true;                 // false while its lines are being gathered
+};
+
+// An option text line that matched none of its texts and, as the reader's
+// rule has it, was taken to mean that the lines that go with those texts are
+// absent (a bar layout other than the four reads no bar lines). Kept so that
+// an error on the line after it can say why that line was read as it was.
+inline constexpr std::size_t kNoLine = static_cast<std::size_t>(-1);
+struct UnmatchedText {
+  std::size_t line = kNoLine;               // index into InputText::lines
+  std::string what;                         // "bar layouts of section 1 (SECTIONS)"
+  std::string unread;                       // "no bar lines were read"
+  std::span<const std::string_view> texts;  // the texts accepted there (static tables)
+};
 
 struct InputText {
   std::vector<std::string> lines;  // the lines read, without their line endings
@@ -30,6 +56,8 @@ struct InputText {
   std::size_t bytes_read = 0;
   std::size_t max_bytes = 0;
   bool too_large = false;  // the file ran past max_bytes
+  StatementLines statement;
+  UnmatchedText unmatched;
 };
 
 // Splits file contents into lines (LF or CR LF endings; a byte-order mark at
@@ -77,10 +105,15 @@ inline constexpr int kInputErrorBadValue = 33;
 // Warning raised for each data line that holds values beyond those its
 // statement reads.
 inline constexpr int kWarningValuesLeftUnread = 360;
+// Warning raised for each statement whose first line holds fewer values than
+// it needs, so that it took the rest from the lines that follow.
+inline constexpr int kWarningStatementContinued = 361;
 
-// Writes the block of a value that cannot be read and stops the run.
+// Writes the block of a value that cannot be read and stops the run;
+// `target` is where the value was to be stored.
 void Stop_With_Bad_Value(RunState& state, std::string_view what, std::string_view value,
-                         std::string_view expected, std::size_t line_index);
+                         std::string_view expected, std::size_t line_index,
+                         const void* target = nullptr);
 
 // Writes the block of a premature end of the input data file and stops.
 void Stop_With_End_Of_File(RunState& state, std::string_view what);
