@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "input/input_text.h"
+#include "records/input_text.h"
 #include "run/run_state.h"
 #include "text/closest_text.h"
 
