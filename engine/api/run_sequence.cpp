@@ -214,6 +214,56 @@ void Record_Bending_End(RunState& state) {
   state.bending_end_recorded = true;
 }
 
+}  // namespace
+
+void Prepare_Load_Cases(RunState& state) {
+  Set_Unit_Labels(state);
+  Convert_To_Internal_Units(state);
+  RAVOK_RETURN_IF_FAILED(state);
+
+  const Options& options = state.model.options;
+  if (options.i_Analysis_Type == 2) {
+    Write_Plot_Line2(state);
+    if (state.model.nSections > 0) {
+      Write_Bending_Heading(state, "Axial thrust force values were determined from input values");
+    }
+    Compute_All_Sections(state, "Start computing nonlinear bending stiffness of EI only section ",
+                         "Completed computing nonlinear bending stiffness of EI only section ");
+    RAVOK_RETURN_IF_FAILED(state);
+    Record_Bending_End(state);
+    return;
+  }
+
+  Write_Plot_Line2(state);
+  Build_Node_Table(state);
+  RAVOK_RETURN_IF_FAILED(state);
+  Check_Layers_Without_Nodes(state);
+  if (options.i_Analysis_Type == 3) {
+    // Interaction diagrams name the input thrusts as their source; asked for
+    // without an axial-thrust section, a run without LRFD takes the thrusts
+    // of its load cases instead (input/loading_thrusts.cpp) and says so.
+    const bool input_thrusts = options.b_ComputeInteraction &&
+                               (options.b_UseLRFD || state.model.loading.thrust_input.b_Read);
+    Write_Bending_Heading(
+        state, input_thrusts ? "Axial thrust force values were determined from input values"
+               : options.b_UseLRFD
+                   ? "Axial thrust force values were determined from LRFD load combinations"
+                   : "Axial thrust force values were determined from pile-head loading conditions");
+    Compute_All_Sections(state, "Starting computation of nonlinear bending stiffness for section ",
+                         "Completed computation of nonlinear bending stiffness for section ");
+    RAVOK_RETURN_IF_FAILED(state);
+    Record_Bending_End(state);
+  }
+
+  Compute_Equivalent_Depths(state);
+  RAVOK_RETURN_IF_FAILED(state);
+  // An LRFD run analyses its load combinations in place of load cases.
+  state.load_case_count =
+      options.b_UseLRFD ? state.model.loading.lrfd.nCombinations : state.model.nLoadCases;
+}
+
+namespace {
+
 // The run from the file checks to the last optional analysis; returns as
 // soon as the run has failed.
 void Run_Steps(RunState& state) {
@@ -245,7 +295,6 @@ void Run_Steps(RunState& state) {
   Set_Unit_Labels(state);
   Rewind_Output(state.report);
   Write_Plot_Line1(state);
-
   // The LRFD loading is checked and its factored loads are formed before
   // the echo, which prints them (and the block of a fault at its place).
   Check_Lrfd_Input(state);
@@ -255,41 +304,10 @@ void Run_Steps(RunState& state) {
   }
   Write_Input_Echo(state);
   RAVOK_RETURN_IF_FAILED(state);
-  Convert_To_Internal_Units(state);
+  Prepare_Load_Cases(state);
   RAVOK_RETURN_IF_FAILED(state);
-
   const Options& options = state.model.options;
-  if (options.i_Analysis_Type == 2) {
-    Write_Plot_Line2(state);
-    if (state.model.nSections > 0) {
-      Write_Bending_Heading(state, "Axial thrust force values were determined from input values");
-    }
-    Compute_All_Sections(state, "Start computing nonlinear bending stiffness of EI only section ",
-                         "Completed computing nonlinear bending stiffness of EI only section ");
-    RAVOK_RETURN_IF_FAILED(state);
-    Record_Bending_End(state);
-    return;
-  }
-
-  Write_Plot_Line2(state);
-  Build_Node_Table(state);
-  RAVOK_RETURN_IF_FAILED(state);
-  Check_Layers_Without_Nodes(state);
-  if (options.i_Analysis_Type == 3) {
-    Write_Bending_Heading(
-        state, options.b_ComputeInteraction
-                   ? "Axial thrust force values were determined from input values"
-               : options.b_UseLRFD
-                   ? "Axial thrust force values were determined from LRFD load combinations"
-                   : "Axial thrust force values were determined from pile-head loading conditions");
-    Compute_All_Sections(state, "Starting computation of nonlinear bending stiffness for section ",
-                         "Completed computation of nonlinear bending stiffness for section ");
-    RAVOK_RETURN_IF_FAILED(state);
-    Record_Bending_End(state);
-  }
-
-  Compute_Equivalent_Depths(state);
-  RAVOK_RETURN_IF_FAILED(state);
+  if (options.i_Analysis_Type == 2) return;
   if (options.b_PrintPYCurves) {
     Print_PY_Curves_At_Depths(state);
     RAVOK_RETURN_IF_FAILED(state);
@@ -297,9 +315,6 @@ void Run_Steps(RunState& state) {
     Write_Plot_Line6_None(state);
   }
 
-  // An LRFD run analyses its load combinations in place of load cases.
-  state.load_case_count =
-      options.b_UseLRFD ? state.model.loading.lrfd.nCombinations : state.model.nLoadCases;
   for (int load_case = 1; load_case <= state.load_case_count; ++load_case) {
     Analyze_Load_Case(state, load_case);
     if (Run_Failed(state) && !state.load_case.type4_without_convergence) return;

@@ -50,12 +50,13 @@ enum class Quantity : unsigned char {
   kRockStrainFactor,   // k_rm of weak rock: 0 < k_rm <= 0.01 (y_rm = k_rm b)
   kStiffness,          // bending stiffness, rotational restraint: |x| <= 1e20
   kFrictionNeeded,     // a friction angle the model cannot do without: 1e-8 <= phi < 90
+  kConcreteStrength,   // f'c: 100 psi (689.5 kPa) <= f'c <= 1e15
 };
 
 // Checks `value` against the range of `quantity`; outside it raises Input
-// Data Error 92 naming `what` and returns false. (The value is taken by
-// reference: read from a JSON model, the value read into it names its JSON
-// path in the error.)
+// Data Error 92 naming `what` and returns false. `value` is the stored
+// value itself, so that the block can name the line it was read from (or,
+// read from a JSON model, its JSON path).
 bool Check_Quantity(RunState& state, std::string_view what, const double& value, Quantity quantity);
 
 // Several values of one input line, checked in order.
@@ -64,6 +65,7 @@ struct QuantityValue {
   const double& value;
   Quantity quantity;
 };
+bool Check_Quantities(RunState& state, std::initializer_list<QuantityValue> values);
 
 // One range: [low, high], either end open when marked; `zero` admits an
 // exact 0 below `low` (a value that means "none" or "the default"). `name`
@@ -78,9 +80,11 @@ struct QuantityRange {
   std::string_view expected;  // "It must be ..." in the error block
 };
 
-// The range of every Quantity, in the order of the enumeration.
+// The range of every Quantity, in the order of the enumeration (in US
+// customary units where the range has a unit), and the range in SI units
+// of a quantity whose range has one (null for the others).
 const QuantityRange* Quantity_Ranges(int& count);
-bool Check_Quantities(RunState& state, std::initializer_list<QuantityValue> values);
+const QuantityRange* Quantity_SI_Range(int quantity);
 
 // The range of a value of a pile section, by the name its reader gives it
 // ("casing wall thickness", "area at top", "bending moment at point 3"):

@@ -149,25 +149,37 @@ inline constexpr Choice kStressStrainRows[] = {
 inline constexpr ChoiceList kStressStrainChoices =
     Choices(kStressStrainRows, false, -1, "concrete_stress_strain");
 
+// The texts of the bars, confinement and strand lines, in the order they
+// are tested (the reader's messages list them).
+inline constexpr std::string_view kBarArrangementTexts[] = {
+    "No rebar", "Rebar Arrangement Same As Section Above",
+    "Rebar Arrangement Not Same As Section Above"};
+inline constexpr std::string_view kBarLayoutTexts[] = {
+    "Rebar in circle", "Rebar in Rectangular Layout", "Rebar in manual layout",
+    "Rebar in layout manual"};
+inline constexpr std::string_view kConfinementTexts[] = {"Unconfined Section", "Confined Section"};
+inline constexpr std::string_view kStrandPositioningTexts[] = {"Autoposition strands",
+                                                               "Manually-positioned strands"};
+
 inline constexpr Choice kBarArrangementRows[] = {
-    {"No rebar", "none"},
-    {"Rebar Arrangement Same As Section Above", "same_as_above"},
-    {"Rebar Arrangement Not Same As Section Above", "not_same_as_above"},
+    {kBarArrangementTexts[0], "none"},
+    {kBarArrangementTexts[1], "same_as_above"},
+    {kBarArrangementTexts[2], "not_same_as_above"},
 };
 inline constexpr ChoiceList kBarArrangementChoices =
     Choices(kBarArrangementRows, false, -1, "bar_arrangements");
 
 inline constexpr Choice kBarLayoutRows[] = {
-    {"Rebar in circle", "circle"},
-    {"Rebar in Rectangular Layout", "rectangular"},
-    {"Rebar in manual layout", "manual"},
-    {"Rebar in layout manual", "manual_with_offset"},
+    {kBarLayoutTexts[0], "circle"},
+    {kBarLayoutTexts[1], "rectangular"},
+    {kBarLayoutTexts[2], "manual"},
+    {kBarLayoutTexts[3], "manual_with_offset"},
 };
 inline constexpr ChoiceList kBarLayoutChoices = Choices(kBarLayoutRows, false, -1, "bar_layouts");
 
 inline constexpr Choice kConfinementRows[] = {
-    {"Confined Section", "true"},
-    {"Unconfined Section", "false"},
+    {kConfinementTexts[1], "true"},
+    {kConfinementTexts[0], "false"},
 };
 inline constexpr ChoiceList kConfinementChoices = Choices(kConfinementRows, true);
 
@@ -196,8 +208,8 @@ inline constexpr Choice kCoreFillRows[] = {
 inline constexpr ChoiceList kCoreFillChoices = Choices(kCoreFillRows, true, 1);
 
 inline constexpr Choice kStrandPositioningRows[] = {
-    {"Autoposition strands", "auto"},
-    {"Manually-positioned strands", "manual"},
+    {kStrandPositioningTexts[0], "auto"},
+    {kStrandPositioningTexts[1], "manual"},
 };
 inline constexpr ChoiceList kStrandPositioningChoices =
     Choices(kStrandPositioningRows, false, -1, "strand_positioning");
