@@ -7,6 +7,7 @@
 #include "input/model_document.h"
 #include "run/error_blocks.h"
 #include "run/input_errors.h"
+#include "run/messages.h"
 #include "run/run_state.h"
 
 namespace ravok {
@@ -115,9 +116,8 @@ void Stop_With_Wrong_Type(RunState& state, const std::string& path, const ModelJ
       state,
       {.kind = ErrorKind::kInputData, .number = kInputErrorJsonType, .blank_lines_before = 1},
       {problem,
-       "Solution: Give the member a value of the type the input needs (docs/input.schema.json "
-       "describes every member).",
-       ""});
+       "Solution: Give the member a value of the type the input needs; docs/input.schema.json",
+       "          describes every member.", ""});
 }
 
 void Stop_With_Missing_Member(RunState& state, const std::string& path) {
@@ -129,9 +129,8 @@ void Stop_With_Missing_Member(RunState& state, const std::string& path) {
       state,
       {.kind = ErrorKind::kInputData, .number = kInputErrorJsonMissing, .blank_lines_before = 1},
       {problem, read_for,
-       "Solution: Add the member; docs/input.schema.json lists the members each kind of section, "
-       "soil model and option needs.",
-       ""});
+       "Solution: Add the member; docs/input.schema.json lists the members that each kind of",
+       "          section, soil model and option needs.", ""});
 }
 
 void Stop_With_Bad_Text(RunState& state, const std::string& path, std::string_view problem) {
@@ -155,13 +154,27 @@ void Stop_With_Model_Name(RunState& state, std::string_view name, std::string_vi
                           std::string_view allowed) {
   const std::string path = Model_Path(*Cursor(state), name);
   state.input.model_path = path;
-  const std::string problem = "Problem:  The member " + path + " of the JSON input is \"" +
-                              std::string(value) + "\", which is not one of the names allowed:";
-  const std::string names = "          " + std::string(allowed) + ".";
+  const std::string problem =
+      "Problem:  The member " + path + " of the JSON input is \"" + std::string(value) + "\",";
   Write_Error_Block(
       state,
       {.kind = ErrorKind::kInputData, .number = kInputErrorJsonName, .blank_lines_before = 1},
-      {problem, names, "Solution: Use one of the names listed.", ""});
+      {problem, "          which is not one of the names allowed:"}, [&](OutputFile& file) {
+        // The names, as many to a line as fit in 80 columns.
+        std::string line = "         ";
+        std::string_view rest = allowed;
+        while (!rest.empty()) {
+          const std::size_t comma = rest.find(", ");
+          const std::string_view word = rest.substr(0, comma);
+          if (line.size() + word.size() + 2 > 80) {
+            Put_Line(file, line);
+            line = "         ";
+          }
+          line += " " + std::string(word) + (comma == std::string_view::npos ? "." : ",");
+          rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 2);
+        }
+        Write_Lines(file, {line, "Solution: Use one of the names listed.", ""});
+      });
 }
 
 const ModelJson* Find_Member(RunState& state, std::string_view path, bool required) {

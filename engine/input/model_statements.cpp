@@ -14,12 +14,12 @@ namespace ravok {
 
 namespace {
 
-// The names of a code table or a choice list, for Error 41: "a, b or c".
+// The names of a code table or a choice list, for Error 41: "a", "b", "c".
 template <typename Rows, typename Name>
 std::string Names_In_Words(const Rows* rows, int count, Name name) {
   std::string words;
   for (int k = 0; k < count; ++k) {
-    if (k > 0) words += k + 1 == count ? " or " : ", ";
+    if (k > 0) words += ", ";
     words += "\"" + std::string(name(rows[k])) + "\"";
   }
   return words;
