@@ -62,15 +62,21 @@ InputConversion Convert_Model_To_Input(std::string_view json, bool decimal_comma
 
 namespace {
 
+ModelJson Range_Json(const QuantityRange& range) {
+  return {{"low", range.low},   {"low_open", range.low_open},
+          {"high", range.high}, {"high_open", range.high_open},
+          {"zero", range.zero}, {"expected", range.expected}};
+}
+
 ModelJson Quantities_Json() {
   ModelJson quantities = ModelJson::object();
   int count = 0;
   const QuantityRange* ranges = Quantity_Ranges(count);
   for (int k = 0; k < count; ++k) {
     const QuantityRange& range = ranges[k];
-    quantities[std::string(range.name)] = {{"low", range.low},   {"low_open", range.low_open},
-                                           {"high", range.high}, {"high_open", range.high_open},
-                                           {"zero", range.zero}, {"expected", range.expected}};
+    ModelJson& row = quantities[std::string(range.name)] = Range_Json(range);
+    // A range with a unit has its own bounds in SI runs.
+    if (const QuantityRange* si = Quantity_SI_Range(k); si != nullptr) row["si"] = Range_Json(*si);
   }
   return quantities;
 }
@@ -126,7 +132,13 @@ ModelJson Limits_Json() {
           {"iterations_min", kMinIterations},
           {"iterations", kMaxIterations},
           {"line_length", kMaxLineLength},
-          {"title_lines", kTitleLines}};
+          {"title_lines", kTitleLines},
+          {"cycles_min", kMinCycles},
+          {"cycles", kMaxCycles},
+          {"tolerance_us_min", kMinToleranceInches},
+          {"tolerance_us", kMaxToleranceInches},
+          {"tolerance_si_min", kMinToleranceMetres},
+          {"tolerance_si", kMaxToleranceMetres}};
 }
 
 }  // namespace

@@ -57,14 +57,14 @@ bool Check_Tolerance(RunState& state, double tolerance) {
   const int iunits = state.model.options.IUNITS;
   int error = 0;
   if (iunits == 1) {
-    if (tolerance < 1.0e-10)
+    if (tolerance < kMinToleranceInches)
       error = 65;
-    else if (tolerance > 0.1)
+    else if (tolerance > kMaxToleranceInches)
       error = 66;
   } else if (iunits == 2) {
-    if (tolerance < 2.5e-12)
+    if (tolerance < kMinToleranceMetres)
       error = 67;
-    else if (tolerance > 0.00254)
+    else if (tolerance > kMaxToleranceMetres)
       error = 68;
   }
   if (error == 0) return true;

@@ -14,8 +14,6 @@ namespace ravok {
 
 namespace {
 
-constexpr int kMinCycles = 2;
-constexpr int kMaxCycles = 5000;
 constexpr double kInchesPerFoot = 12.0;
 constexpr int kThrustColumn = 67;  // first column of "Axial Thrust"
 
