@@ -54,7 +54,7 @@ class CheckingParser {
       return false;
     }
     frame.keys.push_back(name);
-    frame.segment = Pointer_Segment(name);
+    frame.segment = name;
     return dom_.key(name);
   }
   template <class Exception>
@@ -78,7 +78,7 @@ class CheckingParser {
   // A value in an array takes the next index as its segment.
   bool Value() {
     if (!frames_.empty() && !frames_.back().object) {
-      frames_.back().segment = "/" + std::to_string(frames_.back().entries++);
+      frames_.back().segment = std::to_string(frames_.back().entries++);
     }
     return true;
   }
@@ -97,7 +97,8 @@ class CheckingParser {
   }
   std::string Path() const {
     std::string path;
-    for (std::size_t k = 0; k + 1 < frames_.size(); ++k) path += frames_[k].segment;
+    for (std::size_t k = 0; k + 1 < frames_.size(); ++k)
+      path += Pointer_Segment(frames_[k].segment);
     return path;
   }
 
@@ -140,31 +141,30 @@ void Stop_With_Unread_Member(RunState& state, const std::string& path) {
        "          members of each kind of section, soil model and option.", ""});
 }
 
-// The first member of `node` (read itself) that read mode never took, as
-// its path; empty when every member was read.
-std::string First_Unread(const std::vector<const ModelJson*>& read, const ModelJson& node,
-                         const std::string& path) {
+// Whether `node` (read itself) holds a member that read mode never took;
+// `path` then ends with that member's path (it is left as it was
+// otherwise).
+bool Find_Unread(const std::vector<const ModelJson*>& read, const ModelJson& node,
+                 std::string& path) {
   const auto was_read = [&](const ModelJson& child) {
     return std::binary_search(read.begin(), read.end(), &child);
   };
+  const std::size_t length = path.size();
   if (node.is_object()) {
     for (const auto& [name, child] : node.items()) {
-      const std::string child_path = path + Pointer_Segment(name);
-      if (!was_read(child)) return child_path;
-      if (std::string unread = First_Unread(read, child, child_path); !unread.empty()) {
-        return unread;
-      }
+      path += Pointer_Segment(name);
+      if (!was_read(child) || Find_Unread(read, child, path)) return true;
+      path.resize(length);
     }
   } else if (node.is_array()) {
     for (std::size_t k = 0; k < node.size(); ++k) {
-      const std::string child_path = path + "/" + std::to_string(k);
-      if (!was_read(node[k])) return child_path;
-      if (std::string unread = First_Unread(read, node[k], child_path); !unread.empty()) {
-        return unread;
-      }
+      path += '/';
+      path += std::to_string(k);
+      if (!was_read(node[k]) || Find_Unread(read, node[k], path)) return true;
+      path.resize(length);
     }
   }
-  return "";
+  return false;
 }
 
 // Members in the order of `names`; members not listed keep their order
@@ -277,8 +277,8 @@ void Read_Input_Model(RunState& state, ModelCursor& cursor) {
   }
   if (!Run_Failed(state)) {
     std::sort(cursor.read.begin(), cursor.read.end());
-    const std::string unread = First_Unread(cursor.read, cursor.document, "");
-    if (!unread.empty()) Stop_With_Unread_Member(state, unread);
+    std::string unread;
+    if (Find_Unread(cursor.read, cursor.document, unread)) Stop_With_Unread_Member(state, unread);
   }
   Detach_Model(state);
 }

@@ -39,8 +39,9 @@ ModelMode Model_Mode(const RunState& state) {
 void Attach_Model(RunState& state, ModelCursor& cursor, ModelMode mode) {
   cursor.mode = mode;
   if (mode == ModelMode::kRecord) cursor.document = ModelJson::object();
-  cursor.frames.assign(1, ModelFrame{&cursor.document, ""});
+  cursor.frames.assign(1, ModelFrame{&cursor.document, "", ""});
   cursor.read.clear();
+  cursor.read.reserve(1024);
   cursor.statement.clear();
   cursor.checked.clear();
   state.input.model = &cursor;
@@ -66,16 +67,15 @@ std::string Pointer_Segment(std::string_view name) {
   return segment;
 }
 
-std::string Model_Path(const ModelCursor& cursor) {
-  std::string path;
-  for (std::size_t k = 1; k < cursor.frames.size(); ++k) path += "/" + cursor.frames[k].segment;
-  return path;
-}
+std::string Model_Path(const ModelCursor& cursor) { return cursor.frames.back().path; }
 
 std::string Model_Path(const ModelCursor& cursor, std::string_view name) {
-  std::string path = Model_Path(cursor);
+  std::string path = cursor.frames.back().path;
   // Names of the reader are plain words; "a/b" names a nested member.
-  if (!name.empty()) path += "/" + std::string(name);
+  if (!name.empty()) {
+    path += '/';
+    path += name;
+  }
   return path;
 }
 
@@ -182,11 +182,7 @@ const ModelJson* Find_Member(RunState& state, std::string_view path, bool requir
   // A missing object above the current one: the first missing one is named.
   for (std::size_t k = 1; k < cursor.frames.size(); ++k) {
     if (cursor.frames[k].node != nullptr) continue;
-    if (required) {
-      std::string missing;
-      for (std::size_t j = 1; j <= k; ++j) missing += "/" + cursor.frames[j].segment;
-      Stop_With_Missing_Member(state, missing);
-    }
+    if (required) Stop_With_Missing_Member(state, cursor.frames[k].path);
     return nullptr;
   }
   const ModelJson* node = Current_Node(cursor);
@@ -227,7 +223,7 @@ ModelScope::ModelScope(RunState& state, std::string_view name, ModelShape shape,
   ModelCursor* cursor = Cursor(state);
   if (cursor == nullptr || cursor->mode == ModelMode::kNone || Run_Failed(state)) return;
   cursor_ = cursor;
-  ModelFrame frame{nullptr, std::string(name)};
+  ModelFrame frame{nullptr, std::string(name), Model_Path(*cursor, name)};
   if (cursor->mode == ModelMode::kRecord) {
     ModelJson& node = Record_Member(state, name);
     if (!keep || !Shape_Matches(node, shape)) {
@@ -252,7 +248,8 @@ ModelScope::ModelScope(RunState& state, int index) {
   ModelCursor* cursor = Cursor(state);
   if (cursor == nullptr || cursor->mode == ModelMode::kNone || Run_Failed(state)) return;
   cursor_ = cursor;
-  ModelFrame frame{nullptr, std::to_string(index)};
+  ModelFrame frame{nullptr, std::to_string(index), {}};
+  frame.path = Model_Path(*cursor, frame.segment);
   ModelJson* array = Current_Node(*cursor);
   if (cursor->mode == ModelMode::kRecord) {
     if (array != nullptr && array->is_array()) {

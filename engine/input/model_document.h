@@ -28,6 +28,7 @@ using ModelJson = nlohmann::ordered_json;
 struct ModelFrame {
   ModelJson* node = nullptr;  // null in read mode when the member is missing
   std::string segment;        // member name or entry index; empty for the root
+  std::string path;           // JSON path of the frame ("" for the root)
 };
 
 // A value read in read mode by the statement just read: where its target is
