@@ -20,6 +20,9 @@ TEST(FuzzRegressions, EveryStoredInputIsHandled) {
     const int status = Read_Input_For_Fuzzing(
         reinterpret_cast<const std::uint8_t*>(contents.data()), contents.size());
     EXPECT_TRUE(status == 0 || (status > 100 && status < 300)) << entry.path() << ": " << status;
+    const std::string problem = Convert_Input_For_Fuzzing(
+        reinterpret_cast<const std::uint8_t*>(contents.data()), contents.size());
+    EXPECT_EQ(problem, "") << entry.path();
   }
 }
 

@@ -19,17 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> Inputs() {
-  std::vector<std::string> inputs;
-  for (const char* folder : {"examples", "tests/golden", "tests/input/model-corpus"}) {
-    for (const auto& entry : fs::directory_iterator(fs::path(RAVOK_SOURCE_DIR) / folder)) {
-      if (entry.path().extension() == ".dat") inputs.push_back(entry.path().string());
-    }
-  }
-  std::sort(inputs.begin(), inputs.end());
-  return inputs;
-}
-
 struct Analysis {
   int status = 0;
   std::vector<std::string> report;
@@ -94,7 +83,8 @@ std::string Test_Name(const ::testing::TestParamInfo<std::string>& info) {
   return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryInput, InputModelRoundTrip, ::testing::ValuesIn(Inputs()), Test_Name);
+INSTANTIATE_TEST_SUITE_P(EveryInput, InputModelRoundTrip, ::testing::ValuesIn(Model_Test_Inputs()),
+                         Test_Name);
 
 }  // namespace
 }  // namespace ravok::test

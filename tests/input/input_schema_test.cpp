@@ -95,22 +95,11 @@ void Named_Quantities(const Json& node, std::set<std::string>& quantities) {
   }
 }
 
-std::vector<std::string> Inputs() {
-  std::vector<std::string> inputs;
-  for (const char* folder : {"examples", "tests/golden", "tests/input/model-corpus"}) {
-    for (const auto& entry : fs::directory_iterator(fs::path(RAVOK_SOURCE_DIR) / folder)) {
-      if (entry.path().extension() == ".dat") inputs.push_back(entry.path().string());
-    }
-  }
-  std::sort(inputs.begin(), inputs.end());
-  return inputs;
-}
-
 TEST(InputSchema, EveryMemberNamesTheRangesTheReaderChecks) {
   int count = 0;
   const QuantityRange* ranges = Quantity_Ranges(count);
   std::size_t checked = 0;
-  for (const std::string& path : Inputs()) {
+  for (const std::string& path : Model_Test_Inputs()) {
     SCOPED_TRACE(path);
     const InputConversion model = Convert_Input_To_Model(Read_File(path));
     if (model.status != 0) continue;

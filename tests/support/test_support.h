@@ -75,6 +75,10 @@ ReadResult Read_Input(const std::string& input, int iunits_hint = 0);
 // units, followed by `body` and "END".
 std::string Input_With(const std::string& body, bool si = false);
 
+// Every example, golden input and input of the model corpus
+// (tests/input/model-corpus): the inputs the JSON form is tested on.
+std::vector<std::string> Model_Test_Inputs();
+
 // Succeeds when `text` contains `part`; the failure message shows the text.
 ::testing::AssertionResult Contains(const std::string& text, const std::string& part);
 
