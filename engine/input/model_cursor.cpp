@@ -170,7 +170,9 @@ void Stop_With_Model_Name(RunState& state, std::string_view name, std::string_vi
             Put_Line(file, line);
             line = "         ";
           }
-          line += " " + std::string(word) + (comma == std::string_view::npos ? "." : ",");
+          line += ' ';
+          line += word;
+          line += comma == std::string_view::npos ? '.' : ',';
           rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 2);
         }
         Write_Lines(file, {line, "Solution: Use one of the names listed.", ""});
@@ -196,7 +198,8 @@ const ModelJson* Find_Member(RunState& state, std::string_view path, bool requir
       Stop_With_Wrong_Type(state, walked, *node, "an object");
       return nullptr;
     }
-    walked += "/" + std::string(head);
+    walked += '/';
+    walked += head;
     const auto found = node->find(head);
     if (found == node->end()) {
       if (required) Stop_With_Missing_Member(state, walked);

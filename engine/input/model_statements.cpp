@@ -20,7 +20,9 @@ std::string Names_In_Words(const Rows* rows, int count, Name name) {
   std::string words;
   for (int k = 0; k < count; ++k) {
     if (k > 0) words += ", ";
-    words += "\"" + std::string(name(rows[k])) + "\"";
+    words += '"';
+    words += name(rows[k]);
+    words += '"';
   }
   return words;
 }

@@ -375,7 +375,9 @@ void Stop_With_Option_Value(RunState& state, std::string_view field, ModelKind k
     if (row.field != field || row.json != OptionJson::kName) continue;
     named = true;
     if (!names.empty()) names += ", ";
-    names += "\"" + std::string(row.name) + "\"";
+    names += '"';
+    names += row.name;
+    names += '"';
   }
   if (!named) return Stop_With_Model_Type(state, field, "true or false");
   if (kind != ModelKind::kString) return Stop_With_Model_Type(state, field, "a name");

@@ -5,7 +5,8 @@ font from outside, nothing fetched from the network.
 
 The figures come from the plot output file. The run status, the warnings,
 the depths of the maxima, the exact slopes and the ground surface come from
-the JSON results file beside it (STEM.json) when there is one; without it
+the JSON results file beside it (STEM.json, or STEM.results.json for the
+run of a JSON input) when there is one; without it
 the status lines are taken from the runtime message file (STEM.msg), the
 slope is the central difference of the deflections and the ground surface
 is where the soil reaction first differs from zero.
@@ -14,6 +15,7 @@ is where the soil reaction first differs from zero.
 from __future__ import annotations
 
 import html
+import json
 import re
 from pathlib import Path
 
@@ -204,6 +206,24 @@ figure svg { max-width: 100%; height: auto; }
 """
 
 
+def _results_beside(plot_path: Path):
+    """The JSON results file of the run beside its plot file, or None:
+    STEM.results.json (a run of a JSON input, which is STEM.json itself),
+    else STEM.json when it is a results file and not the input."""
+    for candidate in (plot_path.with_name(plot_path.stem + ".results.json"),
+                      plot_path.with_suffix(".json")):
+        if not candidate.exists():
+            continue
+        with open(candidate, encoding="utf-8") as file:
+            try:
+                is_results = json.load(file).get("format") == "ravok-results"
+            except (ValueError, AttributeError):
+                is_results = False
+        if is_results:
+            return read_json(candidate)
+    return None
+
+
 def write_results_page(plot_path, out_dir=None) -> Path:
     """Draws the figures of the run whose plot output file is `plot_path`
     into `out_dir` (default: the plot file's folder) and returns the path
@@ -212,8 +232,7 @@ def write_results_page(plot_path, out_dir=None) -> Path:
     out = Path(out_dir) if out_dir is not None else plot_path.parent
     out.mkdir(parents=True, exist_ok=True)
     plot = read_plot_file(plot_path)
-    json_path = plot_path.with_suffix(".json")
-    results = read_json(json_path) if json_path.exists() else None
+    results = _results_beside(plot_path)
 
     blocks = []
     for k, (name, title, figure) in enumerate(_figure_list(plot, results), start=1):
