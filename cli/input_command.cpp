@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -38,6 +39,14 @@ bool Read_Whole_File(const std::string& path, std::string& contents) {
   if (!file) return false;
   contents.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
   return !file.bad();
+}
+
+// Whether file contents are a JSON form (its first character that is not a
+// blank, after a byte-order mark, is "{"), as the engine tells them apart.
+bool Looks_Like_Json(std::string_view contents) {
+  if (contents.substr(0, 3) == "\xEF\xBB\xBF") contents.remove_prefix(3);
+  const std::size_t first = contents.find_first_not_of(" \t\r\n");
+  return first != std::string_view::npos && contents[first] == '{';
 }
 
 bool Same_File(const std::string& a, const std::string& b) {
@@ -83,6 +92,10 @@ int Convert_Command(const std::vector<std::string>& arguments, bool to_json) {
   if (!Read_Whole_File(input, contents)) {
     std::cerr << "ravok: cannot read " << input << "\n";
     return kExitNoInput;
+  }
+  if (Looks_Like_Json(contents) == to_json) {
+    return Input_Usage_Error(input + (to_json ? " is a JSON form already: to-text converts it"
+                                              : " is keyword text: to-json converts it"));
   }
   const InputConversion conversion =
       to_json ? Convert_Input_To_Model(contents) : Convert_Model_To_Input(contents);

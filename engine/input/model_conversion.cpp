@@ -58,14 +58,16 @@ class CheckingParser {
     return dom_.key(name);
   }
   template <class Exception>
-  bool parse_error(std::size_t, const std::string&, const Exception& error) {
+  bool parse_error(std::size_t position, const std::string&, const Exception& error) {
     message_ = error.what();
+    position_ = position;
     return false;
   }
 
   const std::string& duplicate() const { return duplicate_; }
   bool too_deep() const { return too_deep_; }
   const std::string& message() const { return message_; }
+  std::size_t position() const { return position_; }
 
  private:
   struct Frame {
@@ -107,6 +109,7 @@ class CheckingParser {
   std::string duplicate_;
   bool too_deep_ = false;
   std::string message_;
+  std::size_t position_ = 0;
 };
 
 void Stop_With_Json_Syntax(RunState& state, const std::string& problem) {
@@ -117,11 +120,22 @@ void Stop_With_Json_Syntax(RunState& state, const std::string& problem) {
        "Solution: Correct the JSON text (docs/input-model.md describes the JSON form).", ""});
 }
 
-// nlohmann's message without its identifier: "at line 3, column 7: syntax
-// error while parsing ...", its last characters read kept to what prints.
-std::string Parse_Problem(std::string message) {
-  const std::size_t at = message.find("parse error ");
-  if (at != std::string::npos) message.erase(0, at + 12);
+// nlohmann's message without its identifier, always beginning with the
+// line and column ("at line 3, column 7: syntax error while parsing ..."),
+// its last characters read kept to what prints.
+std::string Parse_Problem(std::string message, std::string_view json, std::size_t position) {
+  if (message.starts_with("[json.exception.")) message.erase(0, message.find("] ") + 2);
+  if (message.starts_with("parse error ")) message.erase(0, 12);
+  if (!message.starts_with("at line ")) {
+    // The character the parser stopped at (position counts those read).
+    const std::size_t at = std::min(position > 0 ? position - 1 : 0, json.size());
+    // (rfind gives npos without a line feed before: npos + 1 is 0.)
+    const std::size_t line_start = at == 0 ? 0 : json.rfind('\n', at - 1) + 1;
+    const auto line =
+        std::count(json.begin(), json.begin() + static_cast<std::ptrdiff_t>(at), '\n');
+    message = "at line " + std::to_string(line + 1) + ", column " +
+              std::to_string(at - line_start + 1) + ": " + message;
+  }
   for (char& c : message) {
     const auto u = static_cast<unsigned char>(c);
     if (u < 0x20 || u == 0x7F) c = '?';
@@ -254,7 +268,7 @@ bool Parse_Input_Model(RunState& state, std::string_view json, ModelCursor& curs
     return false;
   }
   if (!parsed) {
-    Stop_With_Json_Syntax(state, Parse_Problem(parser.message()));
+    Stop_With_Json_Syntax(state, Parse_Problem(parser.message(), json, parser.position()));
     return false;
   }
   if (!cursor.document.is_object()) {

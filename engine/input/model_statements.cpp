@@ -97,14 +97,18 @@ bool Take_Value(RunState& state, const ValueSlot& slot, const ModelJson& node,
     return false;
   }
   switch (slot.kind) {
-    case ValueKind::kReal:
-      if (!node.is_number()) {
-        Stop_With_Wrong_Type(state, path, node, "a number");
+    case ValueKind::kReal: {
+      // A number beyond the range of a double (1e999) parses as infinite,
+      // which no line of the text can hold.
+      if (!node.is_number() || !std::isfinite(node.get<double>())) {
+        Stop_With_Wrong_Type(state, path, node, "a number within the range of a double");
         return false;
       }
-      *static_cast<double*>(slot.target) = node.get<double>();
-      token = Format_Shortest_Real(node.get<double>());
+      const double value = node.get<double>();
+      *static_cast<double*>(slot.target) = value;
+      token = Format_Shortest_Real(value);
       return true;
+    }
     case ValueKind::kInt: {
       int value = 0;
       if (!Whole_Number(node, value)) {

@@ -53,6 +53,12 @@ TEST(InputCommand, UsageErrorsAndUnreadableInputs) {
     EXPECT_EQ(Run_Cli(dir, arguments).exit_code, 64) << arguments;
     EXPECT_EQ(Read_File(dir.File("pile.json")), model) << arguments;
   }
+  // The wrong direction is named as such.
+  Write_File(dir.File("pile.dat"), Input_Of(Problem{}));
+  EXPECT_EQ(Run_Cli(dir, "input to-json pile.json").exit_code, 64);
+  EXPECT_TRUE(Contains(Read_File(dir.File("stderr.txt")), "is a JSON form already"));
+  EXPECT_EQ(Run_Cli(dir, "input to-text pile.dat").exit_code, 64);
+  EXPECT_TRUE(Contains(Read_File(dir.File("stderr.txt")), "is keyword text"));
   EXPECT_EQ(Run_Cli(dir, "input to-json missing.dat").exit_code, 66);
   EXPECT_EQ(Run_Cli(dir, "input to-json .").exit_code, 66);
 }

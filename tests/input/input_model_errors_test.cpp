@@ -98,6 +98,9 @@ TEST(InputModelErrors, JsonThatCannotBeReadNamesWhereItFails) {
       {"nested without end", "{\"format\": " + std::string(200, '['), "nested more than 64 deep"},
       {"not UTF-8", "{\"format\": \"RAVOK\xff\"}", "at line 1, column"},
       {"empty", "", "at line 1, column 1"},
+      {"a number beyond a double",
+       "{\"format\": \"RAVOKP10\",\n  \"options\": {\"max_deflection_limit\": 1e999}}",
+       "at line 2, column 43: number overflow parsing '1e999'"},
   };
   for (const TextFault& fault : faults) {
     SCOPED_TRACE(fault.what);
