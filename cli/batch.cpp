@@ -66,23 +66,6 @@ int Batch_Usage_Error(const std::string& message) {
 // never ends a line) and is refused before it fills the memory.
 constexpr std::size_t kManifestLineLimit = 4096;
 
-// Reads one line of at most kManifestLineLimit characters into `line`
-// (without its line break). Returns false at the end of the file; sets
-// `too_long` when the line holds more.
-bool Read_Bounded_Line(std::FILE* file, std::string& line, bool& too_long) {
-  line.clear();
-  too_long = false;
-  int c = 0;
-  while ((c = std::getc(file)) != EOF && c != '\n') {
-    if (line.size() == kManifestLineLimit) {
-      too_long = true;
-      return true;
-    }
-    line.push_back(static_cast<char>(c));
-  }
-  return c != EOF || !line.empty();
-}
-
 int Manifest_Line_Error(const std::string& path, std::size_t number, const std::string& problem) {
   std::cerr << "ravok batch: " << path << ", line " << number << ": " << problem << "\n";
   return kExitUsage;
@@ -108,8 +91,8 @@ int Read_Manifest(const std::string& path, std::vector<std::string>& inputs) {
   std::string line;
   bool too_long = false;
   int code = kExitOk;
-  for (std::size_t number = 1; code == kExitOk && Read_Bounded_Line(file, line, too_long);
-       ++number) {
+  for (std::size_t number = 1;
+       code == kExitOk && Read_Bounded_Line(file, line, kManifestLineLimit, too_long); ++number) {
     if (too_long) {
       code = Manifest_Line_Error(path, number,
                                  "longer than " + std::to_string(kManifestLineLimit) +
