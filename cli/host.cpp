@@ -240,11 +240,12 @@ int Rgo_Command(const std::vector<std::string>& arguments) {
   }
   const int status = RGO(RAVOK_INTERFACE_VERSION, mode);
   std::cout << Describe_Status(status) << "\n";
+  // The files of the run, where the error's block is to be found.
   RunFileNames names;
-  if (Guide_Anchor(status).empty() || Engine_Wrote_To_Standard_Error(status) ||
-      Read_Names_File(Current_Directory(), names) == 0) {
-    End_Output(status, names);
+  if (!Guide_Anchor(status).empty() && !Engine_Wrote_To_Standard_Error(status)) {
+    Read_Names_File(Current_Directory(), names);
   }
+  End_Output(status, names);
   return Exit_Code_For_Status(status);
 }
 

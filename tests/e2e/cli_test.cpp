@@ -329,6 +329,12 @@ TEST(Cli, RgoReadsNamesDatFromTheCurrentDirectory) {
   EXPECT_EQ(empty.exit_code, 2);
   EXPECT_EQ(Last_Line(empty.out), "status 125");
   EXPECT_TRUE(File_Exists(dir.File("out.txt")));
+  // The error's block, found through the names NAMES.DAT gives.
+  const std::string errors = Read_File(dir.File("stderr.txt"));
+  EXPECT_NE(errors.find("**** Input Data Error No. 25 ****\n\nLength of input file is 0 bytes."),
+            std::string::npos)
+      << errors;
+  EXPECT_NE(errors.find("#input-data-error-25\n"), std::string::npos) << errors;
 }
 
 TEST(Cli, ExitCodesFollowTheStatus) {
