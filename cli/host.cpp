@@ -365,9 +365,10 @@ RunEnvironment Host_Environment() {
     std::tm utc{};
     const auto time = static_cast<std::time_t>(seconds);
     if (*end == '\0' && seconds >= 0 && gmtime_r(&time, &utc) != nullptr) {
-      environment.fixed_clock = true;
-      environment.fixed_time = {utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,
-                                utc.tm_hour,        utc.tm_min,     utc.tm_sec};
+      const CalendarTime fixed{utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,
+                               utc.tm_hour,        utc.tm_min,     utc.tm_sec};
+      environment.fixed_clock = Valid_Calendar_Time(fixed);
+      if (environment.fixed_clock) environment.fixed_time = fixed;
     }
   }
   return environment;

@@ -337,6 +337,19 @@ TEST(Cli, RgoReadsNamesDatFromTheCurrentDirectory) {
   EXPECT_NE(errors.find("#input-data-error-25\n"), std::string::npos) << errors;
 }
 
+// SOURCE_DATE_EPOCH fixes the clock when the report can show the instant:
+// up to the last second of year 9999, not beyond.
+TEST(Cli, AFixedClockWithinTheYearsTheReportShows) {
+  TempDir dir;
+  Write_File(dir.File("pile.dat"), Input_Of(Problem{}));
+  const Outcome last = Run_Cli(dir, "run pile.dat", "SOURCE_DATE_EPOCH=253402300799 ");
+  EXPECT_EQ(last.exit_code, 0);
+  EXPECT_NE(Read_File(dir.File("pile.out")).find("Date:  December 31, 9999"), std::string::npos);
+  const Outcome beyond = Run_Cli(dir, "run pile.dat", "SOURCE_DATE_EPOCH=253402300800 ");
+  EXPECT_EQ(beyond.exit_code, 0);
+  EXPECT_EQ(Read_File(dir.File("pile.out")).find(", 10000"), std::string::npos);
+}
+
 TEST(Cli, ExitCodesFollowTheStatus) {
   struct Case {
     int status;
