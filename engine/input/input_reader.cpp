@@ -77,7 +77,7 @@ void Read_Input_Data(RunState& state) {
     }
     RAVOK_RETURN_IF_FAILED(state);
   }
-  if (!state.model.options.b_ComputeInteraction) Build_Axial_Thrust_List(state);
+  Build_Axial_Thrust_List(state);
 }
 
 std::vector<std::string_view> Section_Keywords() {
