@@ -10,7 +10,10 @@ Each example under examples/ is run as:
 * ``no-loading-ANALYSIS`` and ``zero-cases-ANALYSIS``: its LOADING section
   left out, or replaced by one with no load case, with the pile-head
   stiffness matrix, push-over or buckling analysis switched on (its control
-  data added when the example has none).
+  data added when the example has none);
+* ``lineN-MUTATION`` (the section and LRFD examples): line N of the SECTIONS
+  block made 0, negated, cut to its first half or first character, or left
+  out.
 
 Every variant runs with ``--json`` and once more without it. A variant
 fails when the host is killed by a signal or times out, a sanitizer speaks
@@ -114,8 +117,12 @@ def loading_variant(text, analysis, zero_cases):
     return join(kept)
 
 
-def variants(example):
+def variants(example, kinds):
     text = example.read_text()
+    if "sections" in kinds and ("section-" in example.name or "lrfd-" in example.name):
+        yield from section_mutations(text)
+    if "options" not in kinds:
+        return
     for code in CODES:
         variant = interaction_variant(text, code)
         if variant is not None:
@@ -126,6 +133,29 @@ def variants(example):
     for analysis in ANALYSES:
         yield f"no-loading-{analysis}", loading_variant(text, analysis, False)
         yield f"zero-cases-{analysis}", loading_variant(text, analysis, True)
+
+
+def section_mutations(text):
+    """Each line of the SECTIONS block of the example made 0, negated, cut
+    to its first half or its first character, or left out."""
+    parts = sections(text)
+    for index, (key, lines) in enumerate(parts):
+        if key != "SECTIONS":
+            continue
+        for n in range(1, len(lines)):
+            line = lines[n].strip()
+            try:
+                value = float(line)
+            except ValueError:
+                value = None
+            changes = [("cut", line[: len(line) // 2] + "\n"), ("cut1", line[:1] + "\n"),
+                       ("dropped", "")]
+            if value is not None:
+                changes += [("zero", "0\n"), ("negative", f"{-value if value else -1.0}\n")]
+            for name, replacement in changes:
+                mutated = [list(part) for part in parts]
+                mutated[index][1] = lines[:n] + [replacement] + lines[n + 1:]
+                yield f"line{n}-{name}", join(mutated)
 
 
 def run_once(host, path, json, timeout):
@@ -176,6 +206,8 @@ def main():
     parser.add_argument("--timeout", type=float, default=300.0)
     parser.add_argument("--keep", help="write the variants and their outputs here")
     parser.add_argument("--statuses", action="store_true", help="list every variant's status")
+    parser.add_argument("--only", choices=("options", "sections"),
+                        help="run only the option variants or only the section mutations")
     args = parser.parse_args()
     host = pathlib.Path(args.build) / "ravok"
     if not host.exists():
@@ -184,7 +216,8 @@ def main():
     folder.mkdir(parents=True, exist_ok=True)
     jobs = []
     for example in sorted((ROOT / "examples").glob("*.dat")):
-        for label, text in variants(example):
+        kinds = (args.only,) if args.only else ("options", "sections")
+        for label, text in variants(example, kinds):
             jobs.append((f"{example.stem}--{label}", text))
     faults = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.j) as pool:
