@@ -477,6 +477,9 @@ TEST(SectionReader, RejectedValues) {
        "The number of points to define the pile properties is 2 to 40, not the input value of "
        "42"},
       {"negative count", "-1\n", 117, "is 2 to 40, not the input value of -2"},
+      // Twice the count, the number of property points, beyond 32 bits.
+      {"largest count", "2147483647\n", 117, "is 2 to 40, not the input value of 4294967294\n"},
+      {"smallest count", "-2147483647\n", 117, "is 2 to 40, not the input value of -4294967294\n"},
       {"303 bars", "1\n" + Shaft(1, circle_bars, kUnconfined), 190,
        "bundles times bars per bundle) of section 1 (SECTIONS) is 303."},
       {"301 manual bars",
