@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Runs variants of every bundled example that once crashed the engine.
+"""Runs every bundled example in variants that must end in a numbered status.
 
 Each example under examples/ is run as:
 
@@ -22,7 +22,8 @@ different statuses, or an output file shows a value that is not a finite
 number while the status is not 297 (Runtime Error 97, which says so).
 
 Usage: tools/example_variants.py [--build DIR] [-j N] [--keep DIR]
-Run it against the sanitizer build (build-sanitize, the default) so that
+                                  [--only options|sections] [--statuses]
+Exit code 1 when any variant fails. Run it against the sanitizer build (build-sanitize, the default) so that
 an out-of-bounds read is reported even where it does not crash.
 """
 
@@ -212,7 +213,8 @@ def main():
     host = pathlib.Path(args.build) / "ravok"
     if not host.exists():
         sys.exit(f"{host} not found: build it first")
-    folder = pathlib.Path(args.keep or tempfile.mkdtemp(prefix="ravok-variants-"))
+    scratch = None if args.keep else tempfile.TemporaryDirectory(prefix="ravok-variants-")
+    folder = pathlib.Path(args.keep or scratch.name)
     folder.mkdir(parents=True, exist_ok=True)
     jobs = []
     for example in sorted((ROOT / "examples").glob("*.dat")):
@@ -228,7 +230,9 @@ def main():
             faults.extend(found)
     for fault in faults:
         print(fault)
-    print(f"{len(jobs)} variants, {len(faults)} faults ({folder})")
+    print(f"{len(jobs)} variants, {len(faults)} faults" + (f" ({folder})" if args.keep else ""))
+    if scratch is not None:
+        scratch.cleanup()
     return 1 if faults else 0
 
 
