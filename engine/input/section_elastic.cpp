@@ -93,7 +93,8 @@ std::string Curve_Name(const SectionInput& in, int thrust) {
 // The value of a point that follows from the two given, EI = M / phi or
 // phi = M / EI, bounded like a value read: a finite positive stiffness and a
 // curvature of 0 (the origin) or 1e-15 to 1e15.
-bool Check_Derived(SectionInput& in, std::string_view item, double value, Quantity quantity) {
+bool Check_Derived(SectionInput& in, std::string_view item, const double& value,
+                   Quantity quantity) {
   return Check_Quantity(in.state, Section_Item(in, item), value, quantity);
 }
 
