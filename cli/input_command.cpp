@@ -14,6 +14,7 @@
 #include <system_error>
 #include <vector>
 
+#include "api/run_files.h"
 #include "host.h"
 #include "input_conversion.h"
 
@@ -49,15 +50,6 @@ bool Looks_Like_Json(std::string_view contents) {
   return first != std::string_view::npos && contents[first] == '{';
 }
 
-bool Same_File(const std::string& a, const std::string& b) {
-  std::error_code error;
-  if (fs::equivalent(a, b, error) && !error) return true;
-  const fs::path ca = fs::weakly_canonical(a, error);
-  if (error) return false;
-  const fs::path cb = fs::weakly_canonical(b, error);
-  return !error && ca == cb;
-}
-
 int Convert_Command(const std::vector<std::string>& arguments, bool to_json) {
   std::string input;
   std::string output;
@@ -75,7 +67,7 @@ int Convert_Command(const std::vector<std::string>& arguments, bool to_json) {
     }
   }
   if (input.empty()) return Input_Usage_Error("name the input to convert");
-  if (const std::string problem = Input_Data_Problem(input); !problem.empty()) {
+  if (const std::string problem = Input_File_Problem(input); !problem.empty()) {
     std::cerr << "ravok: cannot read " << input << ": " << problem << "\n";
     return kExitNoInput;
   }

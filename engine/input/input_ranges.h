@@ -53,10 +53,11 @@ enum class Quantity : unsigned char {
   kConcreteStrength,   // f'c: 100 psi (689.5 kPa) <= f'c <= 1e15
 };
 
-// Checks `value` against the range of `quantity`; outside it raises Input
-// Data Error 92 naming `what` and returns false. `value` is the stored
-// value itself, so that the block can name the line it was read from (or,
-// read from a JSON model, its JSON path).
+// Checks `value` against the range of `quantity` (in the unit system of the
+// run where the range has a unit); outside it raises Input Data Error 92
+// naming `what` and returns false. `value` is the stored value itself, so
+// that the block can name the line it was read from (or, read from a JSON
+// model, its JSON path).
 bool Check_Quantity(RunState& state, std::string_view what, const double& value, Quantity quantity);
 
 // Several values of one input line, checked in order.
