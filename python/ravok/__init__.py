@@ -10,7 +10,9 @@ The readers and the page are pure Python (NumPy, matplotlib); `run` and
 
 from .engine import LoadCase, Run, exit_code_for_status, run, run_many
 from .plotfile import PlotFile, PlotFileError, read_plot_file
+from .release import __version__, guide_folder
 from .results import RESULTS_SCHEMA_VERSION, read_json
 
 __all__ = ["PlotFile", "PlotFileError", "read_plot_file", "read_json", "RESULTS_SCHEMA_VERSION",
-           "run", "run_many", "Run", "LoadCase", "exit_code_for_status"]
+           "run", "run_many", "Run", "LoadCase", "exit_code_for_status", "guide_folder",
+           "__version__"]
