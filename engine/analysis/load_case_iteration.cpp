@@ -167,4 +167,21 @@ IterationOutcome Iterate_Solution(RunState& state, const IterationOptions& optio
   return IterationOutcome::kNoConvergence;
 }
 
+int fn_Load_Case_Runtime_Error(IterationOutcome outcome) {
+  switch (outcome) {
+    case IterationOutcome::kDeflectionLimit:
+      return 9;
+    case IterationOutcome::kNoConvergence:
+      return 10;
+    case IterationOutcome::kUnstable:
+      return 21;
+    case IterationOutcome::kNotANumber:
+      return 28;
+    case IterationOutcome::kConverged:
+    case IterationOutcome::kRunError:
+      break;
+  }
+  return 0;
+}
+
 }  // namespace ravok

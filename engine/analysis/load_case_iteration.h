@@ -44,6 +44,13 @@ struct IterationOptions {
 // run status is set when a p-y model or the stiffness update fails.
 void Start_Iteration(RunState& state, const PileHeadCondition& head);
 
+// The runtime error with which a load case ends when its iteration ends
+// without a solution: 9 beyond the deflection limit, 10 out of iterations,
+// 21 a thrust beyond the critical load, 28 not a number; 0 for an outcome
+// that ends the load case otherwise (converged) or ends the run (run
+// error).
+int fn_Load_Case_Runtime_Error(IterationOutcome outcome);
+
 // Iterates from the first solution up to the iterations limit and returns
 // the outcome; state.load_case holds the iteration count, the minimum
 // dYmax and the converged flag, state.solver the convergence measures of

@@ -20,8 +20,8 @@
 #include "records/section_work.h"
 #include "records/soil_lookup_state.h"
 #include "records/solver_state.h"
+#include "records/unit_labels.h"
 #include "run/run_environment.h"
-#include "run/units.h"
 #include "text/output_file.h"
 
 namespace ravok {
