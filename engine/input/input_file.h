@@ -1,11 +1,11 @@
 // The input data file read line by line as the reader asks for lines, so
 // that whatever follows "END" is never read, and with a bound on what is
-// read before it. The lines come from the file itself or from its text held
-// in memory by the caller, split alike (at each line feed, a carriage return
-// before it dropped, every other byte kept): an input data file of a pile problem holds some hundred
+// read before it: an input data file of a pile problem holds some hundred
 // kilobytes at most, and a file that runs on past the bound (a log appended
 // by mistake, a device that never ends) is refused instead of filling the
-// memory.
+// memory. The lines come from the file itself or from its text held in
+// memory by the caller, split alike: at each line feed, a carriage return
+// before it dropped, every other byte kept.
 #pragma once
 
 #include <cstddef>
