@@ -2,17 +2,21 @@
 ravok._engine (built with the engine when pybind11 is found).
 
 `run` analyses one input data file; `run_many` analyses many on several
-threads at once (the engine holds no interpreter lock while it analyses).
-Both write the three output files, as `ravok run` does, and return the
-results straight from the run: status, warnings, and per load case the
-summary and the values at every node as NumPy arrays, in the run's units
-(US customary: in, lb, in-lb; SI: m, kN, kN-m; slopes in radians).
+threads at once (the engine holds no interpreter lock while it analyses);
+`run_text` analyses an input held in a string. `run` and `run_many` write
+the three output files, as `ravok run` does, unless ``write=False``; a run
+without files (and every `run_text`) hands back their texts instead, the
+bytes the files would hold apart from the lines that name them. Every run
+returns the results straight from the engine: status, warnings, and per
+load case the summary and the values at every node as NumPy arrays, in the
+run's units (US customary: in, lb, in-lb; SI: m, kN, kN-m; slopes in
+radians).
 """
 
 import os
 import time
 
-__all__ = ["Run", "LoadCase", "run", "run_many", "exit_code_for_status"]
+__all__ = ["Run", "LoadCase", "run", "run_text", "run_many", "exit_code_for_status"]
 
 
 def _engine():
@@ -69,10 +73,37 @@ class LoadCase:
 
 
 class Run:
-    """The outcome of one analysis: `input`, `status` (the run status code),
-    `exit_code` (as `ravok run` exits), `units` ("USCS" or "SI"),
-    `warnings` (dicts of number, count, text), `load_cases` and the paths
-    of the three files written (`report`, `plot`, `messages`)."""
+    """The outcome of one analysis.
+
+    Attributes
+    ----------
+    input : str
+        The input data file as given, or the name shown for an input text.
+    status : int
+        The run status code: 0 normal end, -N one warning number N,
+        -300 several warning numbers, -500 load cases without solution,
+        100 + N Input Data Error N, 200 + N Runtime Error N, 999 an internal
+        error of a soil lookup.
+    exit_code : int
+        The exit code ``ravok run`` gives for `status` (`exit_code_for_status`).
+    units : str
+        ``"USCS"`` or ``"SI"``; empty when the run stopped before reading
+        the unit system.
+    warnings : list of dict
+        The warnings raised: ``number``, ``count`` and ``text`` of each.
+    load_cases : list of LoadCase
+        Every load case (or LRFD load combination) of the input.
+    report, plot, messages : str or None
+        The paths of the output report file, plot output file and runtime
+        message file written; None for a run without files.
+    report_text, plot_text, messages_text : str or None
+        A run without files: the texts those files would hold, decoded as
+        UTF-8 (a byte of the input's own text that is not UTF-8 shows as
+        U+FFFD); None for a run that wrote files.
+    json_text : str or None
+        A run without files with ``json=True``: the JSON results document
+        (docs/results.md); `results` parses it.
+    """
 
     def __init__(self, record):
         self.input = record["input"]
@@ -81,24 +112,75 @@ class Run:
         self.units = record["units"]
         self.warnings = record["warnings"]
         self.load_cases = [LoadCase(c) for c in record["load_cases"]]
-        self.report = record["report"]
-        self.plot = record["plot"]
-        self.messages = record["messages"]
+        self.report = record.get("report")
+        self.plot = record.get("plot")
+        self.messages = record.get("messages")
+        self._texts = {key: record.get(key + "_text")
+                       for key in ("report", "plot", "messages", "json")}
+
+    def _text(self, key):
+        raw = self._texts[key]
+        return None if raw is None else raw.decode("utf-8", "replace")
+
+    @property
+    def report_text(self):
+        return self._text("report")
+
+    @property
+    def plot_text(self):
+        return self._text("plot")
+
+    @property
+    def messages_text(self):
+        return self._text("messages")
+
+    @property
+    def json_text(self):
+        return self._text("json")
+
+    def results(self):
+        """The JSON results document of a run without files asked with
+        ``json=True``, as `read_json` returns it.
+
+        Returns
+        -------
+        dict
+            Nested dictionaries, every numeric array a NumPy array.
+
+        Raises
+        ------
+        ValueError
+            When the run holds no JSON results document.
+        """
+        if self._texts["json"] is None:
+            raise ValueError("this run holds no JSON results: run it without files and "
+                             "json=True")
+        from .results import parse_json
+        return parse_json(self._texts["json"])
 
     @property
     def ended_normally(self):
+        """True when the run ended normally, warnings included (exit code 0)."""
         return self.exit_code == 0
 
     def __repr__(self):
         return f"Run({self.input!r}, status={self.status})"
 
 
-def _request(input_path, decimal_comma, outdir, working_directory, fixed_time):
+def _request(input_path, decimal_comma, outdir, working_directory, fixed_time, write=True,
+             json=False):
+    if not write and outdir is not None:
+        raise ValueError("outdir names where files go: it cannot be given with write=False")
+    if json and write:
+        raise ValueError("json=True hands back the JSON results of a run without files "
+                         "(write=False); `ravok run --json` writes the file")
     request = _engine().RunRequest()
     request.input = os.fspath(input_path)
     request.outdir = "" if outdir is None else os.fspath(outdir)
     request.decimal_comma = bool(decimal_comma)
     request.working_directory = "" if working_directory is None else os.fspath(working_directory)
+    request.write = bool(write)
+    request.json = bool(json)
     if fixed_time is None:
         fixed_time = _fixed_time_from_environment()
     if fixed_time is not None:
@@ -108,27 +190,103 @@ def _request(input_path, decimal_comma, outdir, working_directory, fixed_time):
 
 
 def run(input_path, decimal_comma=False, outdir=None, *, working_directory=None,
-        fixed_time=None):
-    """Analyses one input data file and returns its `Run`.
+        fixed_time=None, write=True, json=False):
+    """Analyses one input data file.
 
-    The report, plot file and runtime messages are written as STEM.out,
-    STEM.plt and STEM.msg beside the input, or in `outdir`.
-    `working_directory` is the folder shown in the report and against which
-    relative names are opened (default: the current one). `fixed_time`
-    (year, month, day, hour, minute, second; default: SOURCE_DATE_EPOCH when
-    set) fixes the date shown and makes every elapsed time zero, so that
-    repeated runs write identical files."""
-    request = _request(input_path, decimal_comma, outdir, working_directory, fixed_time)
+    Parameters
+    ----------
+    input_path : str or os.PathLike
+        The input data file.
+    decimal_comma : bool, optional
+        Write the report and the runtime messages with a decimal comma (the
+        plot file always takes the point).
+    outdir : str or os.PathLike, optional
+        The folder of the output files STEM.out, STEM.plt and STEM.msg;
+        default: beside the input.
+    working_directory : str or os.PathLike, optional
+        The folder shown in the report and against which relative names are
+        opened; default: the current one.
+    fixed_time : sequence of six int, optional
+        Year, month, day, hour, minute, second shown as the date of the
+        analysis, every elapsed time then zero, so that repeated runs write
+        identical files; default: SOURCE_DATE_EPOCH (seconds since 1970,
+        UTC) when set, else the clock.
+    write : bool, optional
+        False: no file is written; the run hands back the texts of the
+        three files as `Run.report_text`, `Run.plot_text` and
+        `Run.messages_text` (the report header names the outputs
+        "(memory)").
+    json : bool, optional
+        With ``write=False``: the JSON results document too, as
+        `Run.json_text` (`Run.results` parses it).
+
+    Returns
+    -------
+    Run
+        The status, warnings and results of the run.
+    """
+    request = _request(input_path, decimal_comma, outdir, working_directory, fixed_time, write,
+                       json)
+    return Run(_engine().run(request))
+
+
+def run_text(text, decimal_comma=False, *, name=None, working_directory=None, fixed_time=None,
+             json=False):
+    """Analyses an input data file's text held in memory, writing no file.
+
+    Parameters
+    ----------
+    text : str or bytes
+        The input data file's text (a str is encoded as UTF-8), read as a
+        file is: line by line up to "END", with the same checks and bounds.
+    decimal_comma : bool, optional
+        Write the report and the runtime messages with a decimal comma.
+    name : str, optional
+        The name shown for the input in the report header, the messages and
+        the JSON results; default "(memory)".
+    working_directory : str or os.PathLike, optional
+        The folder shown in the report; default: the current one.
+    fixed_time : sequence of six int, optional
+        As for `run`.
+    json : bool, optional
+        Hand back the JSON results document too, as `Run.json_text`.
+
+    Returns
+    -------
+    Run
+        The status, warnings and results of the run, with the texts of its
+        report, plot file and messages (`Run.report_text`, `Run.plot_text`,
+        `Run.messages_text`).
+    """
+    request = _request("" if name is None else name, decimal_comma, None, working_directory,
+                       fixed_time, write=False, json=json)
+    request.from_text = True
+    request.text = text.encode("utf-8") if isinstance(text, str) else bytes(text)
     return Run(_engine().run(request))
 
 
 def run_many(paths, jobs=None, decimal_comma=False, outdir=None, *, working_directory=None,
-             fixed_time=None):
-    """Analyses every input data file of `paths` on `jobs` threads (default:
-    one per core) and returns their `Run`s in the order of `paths`. One
-    input's error does not affect another's results. Every run's node
-    values are kept: split a very large study into parts."""
-    requests = [_request(p, decimal_comma, outdir, working_directory, fixed_time) for p in paths]
+             fixed_time=None, write=True):
+    """Analyses many input data files on several threads at once.
+
+    Parameters
+    ----------
+    paths : iterable of str or os.PathLike
+        The input data files.
+    jobs : int, optional
+        Analyses run at once, each on its own thread; default: one per core.
+    decimal_comma, outdir, working_directory, fixed_time, write
+        As for `run`, the same for every input.
+
+    Returns
+    -------
+    list of Run
+        In the order of `paths`. One input's error does not affect another's
+        results. Every run's node values are kept (and its texts, without
+        files): split a very large study into parts.
+    """
+    requests = [_request(p, decimal_comma, outdir, working_directory, fixed_time, write)
+                for p in paths]
     if jobs is None:
         jobs = os.cpu_count() or 1
     return [Run(r) for r in _engine().run_many(requests, int(jobs))]

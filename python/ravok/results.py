@@ -35,11 +35,20 @@ def _arrays(value):
 def read_json(path) -> dict:
     """Reads a JSON results file; numeric lists become NumPy arrays."""
     with open(Path(path), encoding="utf-8") as file:
-        document = json.load(file)
-    if document.get("format") != "ravok-results":
-        raise ResultsFileError(f"{path} is not a JSON results file")
+        return _checked(json.load(file), path)
+
+
+def parse_json(text) -> dict:
+    """Reads a JSON results document held in memory (str or bytes), as
+    `read_json` reads the file."""
+    return _checked(json.loads(text), "the text")
+
+
+def _checked(document, source) -> dict:
+    if not isinstance(document, dict) or document.get("format") != "ravok-results":
+        raise ResultsFileError(f"{source} is not a JSON results file")
     version = document.get("schema_version")
     if version != RESULTS_SCHEMA_VERSION:
-        raise ResultsFileError(f"{path}: schema version {version}, this reader knows "
+        raise ResultsFileError(f"{source}: schema version {version}, this reader knows "
                                f"{RESULTS_SCHEMA_VERSION}")
     return _arrays(document)

@@ -1,8 +1,9 @@
 // The compiled part of the Python package: ravok._engine. It runs analyses
-// through the engine's core run (the reentrant one behind RGO_Run) and hands
-// back the results record as NumPy arrays, without reading any output file.
-// Runs release the interpreter lock, so that run_many's threads analyse in
-// parallel.
+// through the engine's core run (the reentrant one behind RGO_Run and
+// RGO_Run_Text) and hands back the results record as NumPy arrays, without
+// reading any output file; a run without files hands back the texts of its
+// report, plot file, messages and JSON results too. Runs release the
+// interpreter lock, so that run_many's threads analyse in parallel.
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
@@ -29,11 +30,19 @@ struct RunRequest {
   std::string working_directory;  // empty: the process's current directory
   bool fixed_clock = false;
   std::vector<int> fixed_time;  // year, month, day, hour, minute, second
+  // A run without files: the outputs are kept as texts (and the JSON
+  // results document with them when `json`); with `from_text` the input is
+  // `text`, shown by the name `input` ("(memory)" when empty).
+  bool write = true;
+  bool json = false;
+  bool from_text = false;
+  std::string text;
 };
 
 struct RunReply {
   int status = 0;
   std::string report, plot, messages;
+  ravok::RunTexts texts;  // a run without files
   ravok::RunResults results;
 };
 
@@ -59,12 +68,23 @@ RunReply Run_One(const RunRequest& request) {
     environment.fixed_time = {t[0], t[1], t[2], t[3], t[4], t[5]};
   }
   RunReply reply;
+  const int mode = request.decimal_comma ? 2 : 1;
+  if (!request.write || request.from_text) {
+    ravok::RunMedia media;
+    media.input_in_memory = request.from_text;
+    media.input_text = request.text;
+    media.outputs_in_memory = true;
+    const ravok::RunFileNames names{request.input, "", "", "",
+                                    request.json ? ravok::kMemoryName : ""};
+    reply.status =
+        ravok::Run_Analysis_With(names, media, mode, environment, &reply.texts, &reply.results);
+    return reply;
+  }
   const ravok::RunFileNames names = Names_For(request);
   reply.report = names.report;
   reply.plot = names.plot;
   reply.messages = names.messages;
-  reply.status =
-      ravok::Run_Analysis(names, request.decimal_comma ? 2 : 1, environment, &reply.results);
+  reply.status = ravok::Run_Analysis(names, mode, environment, &reply.results);
   return reply;
 }
 
@@ -104,9 +124,16 @@ py::dict Reply_Dict(const RunRequest& request, const RunReply& reply) {
   py::dict result;
   result["input"] = request.input;
   result["status"] = reply.status;
-  result["report"] = reply.report;
-  result["plot"] = reply.plot;
-  result["messages"] = reply.messages;
+  if (request.write && !request.from_text) {
+    result["report"] = reply.report;
+    result["plot"] = reply.plot;
+    result["messages"] = reply.messages;
+  } else {
+    result["report_text"] = py::bytes(reply.texts.report);
+    result["plot_text"] = py::bytes(reply.texts.plot);
+    result["messages_text"] = py::bytes(reply.texts.messages);
+    if (request.json) result["json_text"] = py::bytes(reply.texts.json);
+  }
   result["units"] = reply.results.units == 1 ? "USCS" : reply.results.units == 2 ? "SI" : "";
   py::list warnings;
   for (const ravok::WarningResult& w : reply.results.outcome.warnings) {
@@ -169,10 +196,17 @@ PYBIND11_MODULE(_engine, module) {
       .def_readwrite("decimal_comma", &RunRequest::decimal_comma)
       .def_readwrite("working_directory", &RunRequest::working_directory)
       .def_readwrite("fixed_clock", &RunRequest::fixed_clock)
-      .def_readwrite("fixed_time", &RunRequest::fixed_time);
+      .def_readwrite("fixed_time", &RunRequest::fixed_time)
+      .def_readwrite("write", &RunRequest::write)
+      .def_readwrite("json", &RunRequest::json)
+      .def_readwrite("from_text", &RunRequest::from_text)
+      .def_property(
+          "text", [](const RunRequest& request) { return py::bytes(request.text); },
+          [](RunRequest& request, const py::bytes& text) { request.text = text; });
   module.def("run", &Run, py::arg("request"),
              "Runs one analysis; returns its status, warnings and results.");
   module.def("run_many", &Run_Many, py::arg("requests"), py::arg("jobs"),
              "Runs many analyses on `jobs` threads; returns their results in order.");
   module.def("engine_version", [] { return std::string(ravok::Build_Version_String()); });
+  module.def("release", [] { return std::string(ravok::Build_Release()); });
 }
