@@ -30,9 +30,19 @@ def _engine():
 
 
 def exit_code_for_status(status):
-    """The exit code `ravok run` gives for a run status code: 0 normal end
-    (warnings included), 1 load cases without solution, 2 input error,
-    3 runtime or internal error."""
+    """The exit code ``ravok run`` gives for a run status code.
+
+    Parameters
+    ----------
+    status : int
+        The run status code (`Run.status`).
+
+    Returns
+    -------
+    int
+        0 normal end (warnings included), 1 load cases without solution,
+        2 input error, 3 runtime or internal error.
+    """
     if status == -500:
         return 1
     if status <= 0:
@@ -53,11 +63,38 @@ def _fixed_time_from_environment():
 
 
 class LoadCase:
-    """One load case (or LRFD combination) of a run: `number`, `summary`
-    (a dict: analysed, completed, iterations, pile-head loads and response,
-    maxima with their depths along the pile) and `nodes` (a dict of NumPy
-    arrays: depth, deflection, slope, moment, shear, soil_reaction, Es, EI,
-    distributed_load, stress; empty arrays when it did not converge)."""
+    """One load case (or LRFD load combination) of a run.
+
+    Values are in the run's units: US customary in, lb, in-lb, lb/in,
+    lb/in² and lb-in²; SI m, kN, kN-m, kN/m, kN/m² and kN-m²; slopes and
+    rotations in radians.
+
+    Parameters
+    ----------
+    record : dict
+        The engine's record of the load case (made by the package's runs).
+
+    Attributes
+    ----------
+    number : int
+        The load case's number, from 1.
+    completed : bool
+        The iteration converged within the deflection limit.
+    summary : dict
+        ``analysed``, ``completed``, ``iterations``, ``head_type`` (the
+        pile-head condition 1 to 5), ``zero_deflection_points``, the loads
+        as given (``value1``, ``value2``, ``axial_thrust``) and the
+        responses ``head_shear``, ``head_moment``, ``head_deflection``,
+        ``head_rotation``, ``max_moment``, ``max_moment_depth``,
+        ``max_shear``, ``max_shear_depth`` (depths along the pile from its
+        head).
+    nodes : dict of numpy.ndarray
+        At every node from the pile head down: ``depth``, ``deflection``,
+        ``slope``, ``moment``, ``shear``, ``soil_reaction`` (force per
+        length), ``Es`` (soil modulus, force per length²), ``EI``,
+        ``distributed_load`` (force per length) and ``stress`` (the
+        combined stress); empty arrays when the load case did not converge.
+    """
 
     def __init__(self, record):
         self.number = record["number"]
@@ -66,6 +103,7 @@ class LoadCase:
 
     @property
     def completed(self):
+        """True when the load case converged within the deflection limit."""
         return self.summary["completed"]
 
     def __repr__(self):
@@ -103,6 +141,11 @@ class Run:
     json_text : str or None
         A run without files with ``json=True``: the JSON results document
         (docs/results.md); `results` parses it.
+
+    Parameters
+    ----------
+    record : dict
+        The engine's record of the run (made by the package's runs).
     """
 
     def __init__(self, record):
@@ -124,18 +167,23 @@ class Run:
 
     @property
     def report_text(self):
+        """The output report of a run without files, or None."""
         return self._text("report")
 
     @property
     def plot_text(self):
+        """The plot output file's records of a run without files, or None."""
         return self._text("plot")
 
     @property
     def messages_text(self):
+        """The runtime messages of a run without files, or None."""
         return self._text("messages")
 
     @property
     def json_text(self):
+        """The JSON results document of a run without files asked with
+        ``json=True``, or None."""
         return self._text("json")
 
     def results(self):

@@ -33,14 +33,44 @@ def _arrays(value):
 
 
 def read_json(path) -> dict:
-    """Reads a JSON results file; numeric lists become NumPy arrays."""
+    """Reads a JSON results file (``ravok run INPUT --json``).
+
+    Parameters
+    ----------
+    path : str or os.PathLike
+        The JSON results file.
+
+    Returns
+    -------
+    dict
+        The document (docs/results.md) as nested dictionaries, every numeric
+        list a NumPy array, in the run's units (the document's ``units``
+        names them).
+
+    Raises
+    ------
+    ResultsFileError
+        When the file is not a JSON results file of the schema version this
+        reader knows.
+    """
     with open(Path(path), encoding="utf-8") as file:
         return _checked(json.load(file), path)
 
 
 def parse_json(text) -> dict:
-    """Reads a JSON results document held in memory (str or bytes), as
-    `read_json` reads the file."""
+    """Reads a JSON results document held in memory, as `read_json` reads
+    the file.
+
+    Parameters
+    ----------
+    text : str or bytes
+        The document, e.g. `Run.json_text`.
+
+    Returns
+    -------
+    dict
+        As `read_json` returns it.
+    """
     return _checked(json.loads(text), "the text")
 
 
