@@ -158,11 +158,14 @@ class Run:
         self.report = record.get("report")
         self.plot = record.get("plot")
         self.messages = record.get("messages")
-        self._texts = {key: record.get(key + "_text")
-                       for key in ("report", "plot", "messages", "json")}
+        self._texts = record.get("texts")  # the engine's, read when asked for
+
+    def _raw(self, key):
+        raw = None if self._texts is None else getattr(self._texts, key)
+        return None if raw is None or (key == "json" and not raw) else raw
 
     def _text(self, key):
-        raw = self._texts[key]
+        raw = self._raw(key)
         return None if raw is None else raw.decode("utf-8", "replace")
 
     @property
@@ -200,11 +203,12 @@ class Run:
         ValueError
             When the run holds no JSON results document.
         """
-        if self._texts["json"] is None:
+        raw = self._raw("json")
+        if raw is None:
             raise ValueError("this run holds no JSON results: run it without files and "
                              "json=True")
         from .results import parse_json
-        return parse_json(self._texts["json"])
+        return parse_json(raw)
 
     @property
     def ended_normally(self):

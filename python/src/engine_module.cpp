@@ -120,7 +120,7 @@ py::dict Load_Case_Dict(int number, const ravok::LoadCaseResults& record) {
   return load_case;
 }
 
-py::dict Reply_Dict(const RunRequest& request, const RunReply& reply) {
+py::dict Reply_Dict(const RunRequest& request, RunReply& reply) {
   py::dict result;
   result["input"] = request.input;
   result["status"] = reply.status;
@@ -129,10 +129,8 @@ py::dict Reply_Dict(const RunRequest& request, const RunReply& reply) {
     result["plot"] = reply.plot;
     result["messages"] = reply.messages;
   } else {
-    result["report_text"] = py::bytes(reply.texts.report);
-    result["plot_text"] = py::bytes(reply.texts.plot);
-    result["messages_text"] = py::bytes(reply.texts.messages);
-    if (request.json) result["json_text"] = py::bytes(reply.texts.json);
+    // Handed over without a copy: each text becomes bytes when asked for.
+    result["texts"] = py::cast(std::move(reply.texts));
   }
   result["units"] = reply.results.units == 1 ? "USCS" : reply.results.units == 2 ? "SI" : "";
   py::list warnings;
@@ -189,6 +187,15 @@ py::list Run_Many(const std::vector<RunRequest>& requests, int jobs) {
 
 PYBIND11_MODULE(_engine, module) {
   module.doc() = "The Ravok engine: lateral-load analysis of a single pile by the p-y method.";
+  py::class_<ravok::RunTexts>(module, "RunTexts")
+      .def_property_readonly("report",
+                             [](const ravok::RunTexts& texts) { return py::bytes(texts.report); })
+      .def_property_readonly("plot",
+                             [](const ravok::RunTexts& texts) { return py::bytes(texts.plot); })
+      .def_property_readonly("messages",
+                             [](const ravok::RunTexts& texts) { return py::bytes(texts.messages); })
+      .def_property_readonly("json",
+                             [](const ravok::RunTexts& texts) { return py::bytes(texts.json); });
   py::class_<RunRequest>(module, "RunRequest")
       .def(py::init<>())
       .def_readwrite("input", &RunRequest::input)
