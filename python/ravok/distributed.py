@@ -17,9 +17,19 @@ __all__ = ["read_manifest", "summary_rows", "run_manifest"]
 
 
 def read_manifest(path):
-    """The input names of a manifest: one per line, blank lines and lines
-    starting with '#' skipped, relative names taken relative to the
-    manifest's folder (as `ravok batch --manifest` reads them)."""
+    """The input names of a manifest, as ``ravok batch --manifest`` reads them.
+
+    Parameters
+    ----------
+    path : str or os.PathLike
+        The manifest: one input name per line, blank lines and lines
+        starting with '#' skipped.
+
+    Returns
+    -------
+    list of str
+        The names, a relative one taken relative to the manifest's folder.
+    """
     folder = os.path.dirname(os.fspath(path))
     inputs = []
     with open(path, encoding="utf-8") as manifest:
@@ -33,9 +43,21 @@ def read_manifest(path):
 
 
 def summary_rows(runs):
-    """One row per analysed load case of every run (one row for a run that
-    analysed none): input, status, exit_code, units, load_case, converged,
-    head_deflection, max_moment, max_moment_depth (ft or m)."""
+    """The summary rows of runs, as ``ravok batch`` writes them to its CSV.
+
+    Parameters
+    ----------
+    runs : iterable of ravok.Run
+        The runs.
+
+    Returns
+    -------
+    list of dict
+        One row per analysed load case of every run (one row for a run that
+        analysed none): ``input``, ``status``, ``exit_code``, ``units``,
+        ``load_case``, ``converged``, ``head_deflection`` (in or m),
+        ``max_moment`` (in-lb or kN-m) and ``max_moment_depth`` (ft or m).
+    """
     rows = []
     for r in runs:
         head = {"input": r.input, "status": r.status, "exit_code": r.exit_code,
@@ -62,16 +84,31 @@ def _run_shard(paths, decimal_comma, working_directory, fixed_time, jobs):
 
 
 def run_manifest(manifest, client, shard_size=None, decimal_comma=False, jobs_per_task=1):
-    """Runs every input of `manifest` (a manifest file, or a list of input
-    names) on the cluster of `client` (a dask.distributed.Client) and
-    returns the summary rows in manifest order.
+    """Runs every input of a manifest on a dask.distributed cluster.
 
     Names are made absolute on the client, and the client's working folder
     and clock setting (SOURCE_DATE_EPOCH) go with every task, so that a
-    worker writes the same files as a run on the client would. Inputs are
-    sent in shards of `shard_size` (default: enough for about four tasks per
-    worker thread) and each task analyses its shard on `jobs_per_task`
-    threads."""
+    worker writes the same files as a run on the client would.
+
+    Parameters
+    ----------
+    manifest : str, os.PathLike or list
+        A manifest file (`read_manifest`), or a list of input names.
+    client : distributed.Client
+        The client of the cluster.
+    shard_size : int, optional
+        Inputs sent to a worker as one task; default: enough for about four
+        tasks per worker thread.
+    decimal_comma : bool, optional
+        Write the reports and runtime messages with a decimal comma.
+    jobs_per_task : int, optional
+        Threads on which each task analyses its shard.
+
+    Returns
+    -------
+    list of dict
+        The summary rows (`summary_rows`) of every input, in manifest order.
+    """
     if isinstance(manifest, (str, os.PathLike)):
         inputs = read_manifest(manifest)
     else:
