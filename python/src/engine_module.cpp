@@ -122,7 +122,9 @@ py::dict Load_Case_Dict(int number, const ravok::LoadCaseResults& record) {
 
 py::dict Reply_Dict(const RunRequest& request, RunReply& reply) {
   py::dict result;
-  result["input"] = request.input;
+  // An input text without a name is shown as the engine shows it.
+  const bool unnamed = request.from_text && request.input.empty();
+  result["input"] = unnamed ? std::string(ravok::kMemoryName) : request.input;
   result["status"] = reply.status;
   if (request.write && !request.from_text) {
     result["report"] = reply.report;

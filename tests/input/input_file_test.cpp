@@ -122,12 +122,15 @@ TEST(InputFile, FileAndTextInMemoryGiveTheSameLines) {
     EXPECT_EQ(from_text.bytes_read, from_file.bytes_read);
   }
   // What the lines are, for the cases where the split could go wrong.
+  // (The text read must outlive the reading.)
+  const std::string bytes = "a\0b\nc\rd\r\r\n\xEF\xBB\xBF\n"s;
   InputText text;
-  Attach_Input_Text(text, "a\0b\nc\rd\r\r\n\xEF\xBB\xBF\n"s);
+  Attach_Input_Text(text, bytes);
   while (Have_Line(text, text.lines.size())) {
   }
   EXPECT_EQ(text.lines, (std::vector<std::string>{"a\0b"s, "c\rd\r", "\xEF\xBB\xBF"}));
-  Attach_Input_Text(text, "1234\n1234\n1234\n", 10);
+  const std::string bounded = "1234\n1234\n1234\n";
+  Attach_Input_Text(text, bounded, 10);
   EXPECT_TRUE(Have_Line(text, 1));
   EXPECT_FALSE(Have_Line(text, 2));
   EXPECT_TRUE(text.too_large);

@@ -149,7 +149,8 @@ def test_runs_without_files_refuse_what_they_cannot_do():
     assert empty.status == 125 and "Input Data Error No. 25" in empty.report_text
     text = (REPO / "examples" / "soil-softclay-us.dat").read_text()
     assert ravok.run_text(text.encode()).plot_text == ravok.run_text(text).plot_text
-    assert "(memory)\n" in ravok.run_text(text).report_text
+    unnamed = ravok.run_text(text)
+    assert unnamed.input == "(memory)" and "\n(memory)\n" in unnamed.report_text
     with pytest.raises(ValueError, match="outdir"):
         ravok.run(REPO / "examples" / "soil-softclay-us.dat", outdir="/tmp", write=False)
     with pytest.raises(ValueError, match="json"):
