@@ -103,12 +103,10 @@ static void Flush_Line(OutputFile& file) {
 }
 
 bool Flush_Output(OutputFile& file) {
-  if (file.handle == nullptr) {
-    Write_Finished_Lines(file);
-    return !file.write_failed;
-  }
   Write_Finished_Lines(file);
-  if (std::fflush(file.handle) != 0 || std::ferror(file.handle) != 0) file.write_failed = true;
+  if (file.handle != nullptr && (std::fflush(file.handle) != 0 || std::ferror(file.handle) != 0)) {
+    file.write_failed = true;
+  }
   return !file.write_failed;
 }
 
