@@ -11,8 +11,14 @@ returns the results straight from the engine: status, warnings, and per
 load case the summary and the values at every node as NumPy arrays, in the
 run's units (US customary: in, lb, in-lb; SI: m, kN, kN-m; slopes in
 radians).
+
+Paths may be str, bytes or path-like: they reach the engine as
+`os.fsencode` gives them (a name that is not UTF-8 included), and a `Run`
+gives its paths back in the form of its input's (bytes for bytes, str
+otherwise).
 """
 
+import operator
 import os
 import time
 
@@ -58,7 +64,12 @@ def _fixed_time_from_environment():
     text = os.environ.get("SOURCE_DATE_EPOCH", "")
     if not text.isdigit():
         return None
-    t = time.gmtime(int(text))
+    try:
+        t = time.gmtime(int(text))
+    except (OverflowError, OSError, ValueError):  # beyond the platform's clock
+        return None
+    if t.tm_year > 9999:  # the report shows four digits, as `ravok run` requires
+        return None
     return [t.tm_year, t.tm_mon, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec]
 
 
@@ -115,8 +126,9 @@ class Run:
 
     Attributes
     ----------
-    input : str
-        The input data file as given, or the name shown for an input text.
+    input : str or bytes
+        The input data file as given (`os.fspath` of it), or the name shown
+        for an input text.
     status : int
         The run status code: 0 normal end, -N one warning number N,
         -300 several warning numbers, -500 load cases without solution,
@@ -131,9 +143,10 @@ class Run:
         The warnings raised: ``number``, ``count`` and ``text`` of each.
     load_cases : list of LoadCase
         Every load case (or LRFD load combination) of the input.
-    report, plot, messages : str or None
+    report, plot, messages : str, bytes or None
         The paths of the output report file, plot output file and runtime
-        message file written; None for a run without files.
+        message file written (bytes when `input` is, str otherwise); None for
+        a run without files.
     report_text, plot_text, messages_text : str or None
         A run without files: the texts those files would hold, decoded as
         UTF-8 (a byte of the input's own text that is not UTF-8 shows as
@@ -146,18 +159,21 @@ class Run:
     ----------
     record : dict
         The engine's record of the run (made by the package's runs).
+    given : str or bytes
+        The input as the caller gave it.
     """
 
-    def __init__(self, record):
-        self.input = record["input"]
+    def __init__(self, record, given):
+        self.input = given
+        as_given = (lambda name: name) if isinstance(given, bytes) else os.fsdecode
         self.status = record["status"]
         self.exit_code = exit_code_for_status(self.status)
         self.units = record["units"]
         self.warnings = record["warnings"]
         self.load_cases = [LoadCase(c) for c in record["load_cases"]]
-        self.report = record.get("report")
-        self.plot = record.get("plot")
-        self.messages = record.get("messages")
+        paths = [record.get(key) for key in ("report", "plot", "messages")]
+        self.report, self.plot, self.messages = (
+            None if path is None else as_given(path) for path in paths)
         self._texts = record.get("texts")  # the engine's, read when asked for
 
     def _raw(self, key):
@@ -221,23 +237,28 @@ class Run:
 
 def _request(input_path, decimal_comma, outdir, working_directory, fixed_time, write=True,
              json=False):
+    """The engine's request for one run; ValueError for a path with a NUL
+    byte, a time the report cannot show or a choice of outputs that does not
+    hold together, TypeError for what is neither a path nor six whole
+    numbers."""
     if not write and outdir is not None:
         raise ValueError("outdir names where files go: it cannot be given with write=False")
     if json and write:
         raise ValueError("json=True hands back the JSON results of a run without files "
                          "(write=False); `ravok run --json` writes the file")
     request = _engine().RunRequest()
-    request.input = os.fspath(input_path)
-    request.outdir = "" if outdir is None else os.fspath(outdir)
+    request.input = os.fsencode(input_path)
+    request.outdir = b"" if outdir is None else os.fsencode(outdir)
     request.decimal_comma = bool(decimal_comma)
-    request.working_directory = "" if working_directory is None else os.fspath(working_directory)
+    request.working_directory = (b"" if working_directory is None
+                                 else os.fsencode(working_directory))
     request.write = bool(write)
     request.json = bool(json)
     if fixed_time is None:
         fixed_time = _fixed_time_from_environment()
     if fixed_time is not None:
         request.fixed_clock = True
-        request.fixed_time = [int(v) for v in fixed_time]
+        request.fixed_time = [operator.index(v) for v in fixed_time]
     return request
 
 
@@ -247,7 +268,7 @@ def run(input_path, decimal_comma=False, outdir=None, *, working_directory=None,
 
     Parameters
     ----------
-    input_path : str or os.PathLike
+    input_path : str, bytes or os.PathLike
         The input data file.
     decimal_comma : bool, optional
         Write the report and the runtime messages with a decimal comma (the
@@ -279,7 +300,7 @@ def run(input_path, decimal_comma=False, outdir=None, *, working_directory=None,
     """
     request = _request(input_path, decimal_comma, outdir, working_directory, fixed_time, write,
                        json)
-    return Run(_engine().run(request))
+    return Run(_engine().run(request), os.fspath(input_path))
 
 
 def run_text(text, decimal_comma=False, *, name=None, working_directory=None, fixed_time=None,
@@ -314,17 +335,24 @@ def run_text(text, decimal_comma=False, *, name=None, working_directory=None, fi
                        fixed_time, write=False, json=json)
     request.from_text = True
     request.text = text.encode("utf-8") if isinstance(text, str) else bytes(text)
-    return Run(_engine().run(request))
+    record = _engine().run(request)
+    return Run(record, os.fsdecode(record["input"]) if name is None else name)
 
 
 def run_many(paths, jobs=None, decimal_comma=False, outdir=None, *, working_directory=None,
              fixed_time=None, write=True):
     """Analyses many input data files on several threads at once.
 
+    Every path and the time are checked before the first analysis starts.
+    Ctrl-C (or any signal whose handler raises) stops the study between
+    runs: the runs under way finish, no further one starts, and the
+    exception (KeyboardInterrupt) reaches the caller.
+
     Parameters
     ----------
-    paths : iterable of str or os.PathLike
-        The input data files.
+    paths : iterable of str, bytes or os.PathLike
+        The input data files (a list, or any iterable; a single path is
+        refused: `run` analyses one).
     jobs : int, optional
         Analyses run at once, each on its own thread; default: one per core.
     decimal_comma, outdir, working_directory, fixed_time, write
@@ -337,8 +365,12 @@ def run_many(paths, jobs=None, decimal_comma=False, outdir=None, *, working_dire
         results. Every run's node values are kept (and its texts, without
         files): split a very large study into parts.
     """
+    if isinstance(paths, (str, bytes, os.PathLike)):
+        raise TypeError("run_many takes a list of input paths, not one path "
+                        f"({os.fspath(paths)!r}); ravok.run analyses one input")
+    given = [os.fspath(p) for p in paths]
     requests = [_request(p, decimal_comma, outdir, working_directory, fixed_time, write)
-                for p in paths]
+                for p in given]
     if jobs is None:
         jobs = os.cpu_count() or 1
-    return [Run(r) for r in _engine().run_many(requests, int(jobs))]
+    return [Run(r, p) for r, p in zip(_engine().run_many(requests, int(jobs)), given)]

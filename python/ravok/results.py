@@ -53,8 +53,12 @@ def read_json(path) -> dict:
         When the file is not a JSON results file of the schema version this
         reader knows.
     """
-    with open(Path(path), encoding="utf-8") as file:
-        return _checked(json.load(file), path)
+    try:
+        with open(Path(path), encoding="utf-8") as file:
+            document = json.load(file)
+    except (UnicodeDecodeError, json.JSONDecodeError) as error:
+        raise ResultsFileError(f"{path} is not a JSON results file: {error}") from error
+    return _checked(document, path)
 
 
 def parse_json(text) -> dict:
@@ -70,8 +74,18 @@ def parse_json(text) -> dict:
     -------
     dict
         As `read_json` returns it.
+
+    Raises
+    ------
+    ResultsFileError
+        When the text is not a JSON results document of the schema version
+        this reader knows.
     """
-    return _checked(json.loads(text), "the text")
+    try:
+        document = json.loads(text)
+    except (UnicodeDecodeError, json.JSONDecodeError) as error:
+        raise ResultsFileError(f"the text is not a JSON results document: {error}") from error
+    return _checked(document, "the text")
 
 
 def _checked(document, source) -> dict:

@@ -24,8 +24,10 @@ lib=$(dirname "$(ls "$work"/prefix/lib*/libravok.so "$work"/prefix/lib/*/libravo
 [ "$(readlink "$lib/libravok.so")" = "libravok.so.$major" ] || fail "libravok.so link"
 [ "$(readlink "$lib/libravok.so.$major")" = "libravok.so.$release" ] || fail "SONAME link"
 [ -f "$lib/libravok.so.$release" ] || fail "no libravok.so.$release"
-readelf -d "$lib/libravok.so.$release" | grep -q "SONAME.*\[libravok.so.$major\]" ||
-  fail "SONAME is not libravok.so.$major"
+# (Outputs are taken whole before they are searched: `grep -q` leaving a
+# pipe early would fail the writer under pipefail.)
+dynamic=$(readelf -d "$lib/libravok.so.$release")
+grep -q "SONAME.*\[libravok.so.$major\]" <<<"$dynamic" || fail "SONAME is not libravok.so.$major"
 
 # pkg-config: the release, and a C program built with its flags alone.
 export PKG_CONFIG_PATH="$lib/pkgconfig"
@@ -33,8 +35,8 @@ export PKG_CONFIG_PATH="$lib/pkgconfig"
 # shellcheck disable=SC2046
 cc -std=c11 -Wall -Werror -o "$work/c_test" "$source/tests/api/header_c_test.c" \
   $(pkg-config --cflags --libs ravok)
-ldd "$work/c_test" | grep -q "libravok.so.$major => $lib/" || LD_LIBRARY_PATH="$lib" \
-  ldd "$work/c_test" | grep -q "libravok.so.$major => $lib/" || fail "not linked by its SONAME"
+linked=$(LD_LIBRARY_PATH="$lib" ldd "$work/c_test")
+grep -q "libravok.so.$major => $lib/" <<<"$linked" || fail "not linked by its SONAME"
 # A library built with the address sanitizer needs its run-time loaded
 # first, which a program built without it does not do: it is preloaded.
 asan=$(ldd "$lib/libravok.so.$release" | awk '/libasan/ {print $3}')
@@ -44,7 +46,8 @@ LD_PRELOAD="$asan" LD_LIBRARY_PATH="$lib" "$work/c_test" "$source/examples/soil-
 # The CMake package and the host.
 grep -q "set(PACKAGE_VERSION \"$release\")" "$lib/cmake/ravok/ravokConfigVersion.cmake" ||
   fail "the CMake package's version"
-"$work/prefix/bin/ravok" --version | grep -q "(release $release)\$" || fail "ravok --version"
+version=$("$work/prefix/bin/ravok" --version)
+grep -q "(release $release)\$" <<<"$version" || fail "ravok --version"
 
 # The Python package, when the build made it (not in a sanitizer build).
 init=$(find "$work/prefix" -path '*/ravok/__init__.py' | head -n 1)
