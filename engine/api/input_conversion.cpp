@@ -21,8 +21,8 @@ namespace {
 std::unique_ptr<RunState> Conversion_State(bool decimal_comma) {
   auto state = std::make_unique<RunState>();
   state->decimal_comma = decimal_comma;
-  Open_Output_In_Memory(state->report, decimal_comma);
-  Open_Output_In_Memory(state->messages, decimal_comma);
+  Open_Memory_Output(state->report, "report", decimal_comma);
+  Open_Memory_Output(state->messages, "messages", decimal_comma);
   return state;
 }
 
@@ -30,8 +30,8 @@ void Finish(RunState& state, InputConversion& result) {
   Close_Output(state.report);
   Close_Output(state.messages);
   result.status = state.i_Error_Code > 0 ? state.i_Error_Code : 0;
-  result.report = std::move(state.report.captured);
-  result.messages = std::move(state.messages.captured);
+  result.report = std::move(state.report.text);
+  result.messages = std::move(state.messages.text);
 }
 
 }  // namespace

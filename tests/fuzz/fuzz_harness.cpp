@@ -50,14 +50,14 @@ std::string Convert_Input_For_Fuzzing(const std::uint8_t* data, std::size_t size
   // The reader's checks ran on the model: the text written from it reads
   // as it is (the echo may still refuse it, as it would the same text).
   auto state = std::make_unique<RunState>();
-  Open_Output_In_Memory(state->report, false);
-  Open_Output_In_Memory(state->messages, false);
+  Open_Memory_Output(state->report, "report", false);
+  Open_Memory_Output(state->messages, "messages", false);
   Load_Input_Text(state->input, text);
   state->input.next = 1;
   Read_Input_Data(*state);
   if (state->i_Error_Code != 0) {
     Close_Output(state->report);
-    return "the written text does not read:\n" + state->report.captured;
+    return "the written text does not read:\n" + state->report.text;
   }
   const InputConversion again = Convert_Input_To_Model(text);
   if (again.status != 0) return "the written text records no model: " + again.report;

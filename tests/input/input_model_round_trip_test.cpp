@@ -74,6 +74,30 @@ TEST_P(InputModelRoundTrip, JsonFormKeepsTheInputAndItsAnalysis) {
   EXPECT_TRUE(from_json.plot == original.plot) << "the plot files differ";
 }
 
+// A run of a text held in memory takes the JSON form as well: the same
+// report (the name shown for the input is the same), plot file and status.
+TEST(InputModelInMemory, AJsonTextRunsAsItsKeywordText) {
+  const std::string text =
+      Read_File(std::string(RAVOK_SOURCE_DIR) + "/examples/soil-softclay-3loads-us.dat");
+  const InputConversion json = Convert_Input_To_Model(text);
+  ASSERT_EQ(json.status, 0) << json.report;
+  RunTexts outputs[2];
+  int status[2];
+  const std::string* inputs[] = {&text, &json.output};
+  for (int k = 0; k < 2; ++k) {
+    RunMedia media;
+    media.input_in_memory = true;
+    media.input_text = *inputs[k];
+    media.outputs_in_memory = true;
+    status[k] =
+        Run_Analysis_With({"pile", "", "", ""}, media, 1, Fixed_Environment("/work"), &outputs[k]);
+  }
+  EXPECT_EQ(status[1], status[0]);
+  ASSERT_GT(outputs[0].report.size(), 1000u);
+  EXPECT_TRUE(outputs[1].report == outputs[0].report);
+  EXPECT_TRUE(outputs[1].plot == outputs[0].plot);
+}
+
 std::string Test_Name(const ::testing::TestParamInfo<std::string>& info) {
   std::string name = fs::path(info.param).parent_path().filename().string() + "_" +
                      fs::path(info.param).stem().string();

@@ -104,13 +104,13 @@ TEST(InputSchema, EveryMemberNamesTheRangesTheReaderChecks) {
     const InputConversion model = Convert_Input_To_Model(Read_File(path));
     if (model.status != 0) continue;
     auto state = std::make_unique<RunState>();
-    Open_Output_In_Memory(state->report, false);
-    Open_Output_In_Memory(state->messages, false);
+    Open_Memory_Output(state->report, "report", false);
+    Open_Memory_Output(state->messages, "messages", false);
     ModelCursor cursor;
     cursor.observe = true;
     ASSERT_TRUE(Parse_Input_Model(*state, model.output, cursor));
     Read_Input_Model(*state, cursor);
-    ASSERT_EQ(state->i_Error_Code, 0) << state->report.captured;
+    ASSERT_EQ(state->i_Error_Code, 0) << state->report.text;
     // Every range each value was checked against.
     std::map<std::string, std::set<std::string>> observed;
     for (const auto& [member, quantity] : cursor.checked) {

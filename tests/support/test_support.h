@@ -79,6 +79,9 @@ std::string Input_With(const std::string& body, bool si = false);
 // (tests/input/model-corpus): the inputs the JSON form is tested on.
 std::vector<std::string> Model_Test_Inputs();
 
+// The first line where two texts differ, for a failure message.
+std::string First_Difference(const std::string& expected, const std::string& actual);
+
 // Succeeds when `text` contains `part`; the failure message shows the text.
 ::testing::AssertionResult Contains(const std::string& text, const std::string& part);
 
