@@ -228,21 +228,27 @@ figure svg { max-width: 100%; height: auto; }
 """
 
 
+def _is_input_model(path: Path) -> bool:
+    """Whether a JSON file is the JSON form of an input data file (its format
+    tag RAVOKP10, docs/input-model.md) rather than a results file."""
+    try:
+        with open(path, encoding="utf-8") as file:
+            document = json.load(file)
+    except (OSError, ValueError):
+        return False
+    return isinstance(document, dict) and document.get("format") == "RAVOKP10"
+
+
 def _results_beside(plot_path: Path):
     """The JSON results file of the run beside its plot file, or None:
-    STEM.results.json (a run of a JSON input, which is STEM.json itself),
-    else STEM.json when it is a results file and not the input."""
-    for candidate in (plot_path.with_name(plot_path.stem + ".results.json"),
-                      plot_path.with_suffix(".json")):
-        if not candidate.exists():
-            continue
-        with open(candidate, encoding="utf-8") as file:
-            try:
-                is_results = json.load(file).get("format") == "ravok-results"
-            except (ValueError, AttributeError):
-                is_results = False
-        if is_results:
-            return read_json(candidate)
+    STEM.results.json (the run of a JSON input, which is STEM.json itself),
+    else STEM.json unless it is that input."""
+    results_path = plot_path.with_name(plot_path.stem + ".results.json")
+    if results_path.is_file():
+        return read_json(results_path)
+    json_path = plot_path.with_suffix(".json")
+    if json_path.is_file() and not _is_input_model(json_path):
+        return read_json(json_path)
     return None
 
 
