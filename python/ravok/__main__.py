@@ -1,4 +1,6 @@
-"""python3 -m ravok plot RUN.plt [-o DIR]: the results page of a run."""
+"""python3 -m ravok plot RUN.plt [-o DIR]: the results page of a run.
+python3 -m ravok verify [--engine PATH] [--out DIR] [--problems DIR]: the
+verification manual (ravok.verify)."""
 
 from __future__ import annotations
 
@@ -10,11 +12,18 @@ from .plotfile import PlotFileError
 
 
 def main(argv=None) -> int:
+    argv = sys.argv[1:] if argv is None else list(argv)
+    if argv[:1] == ["verify"]:
+        from .verify import main as verify_main
+
+        return verify_main(argv[1:])
     parser = argparse.ArgumentParser(prog="python3 -m ravok",
                                      description="Figures and results page of a Ravok run.")
     commands = parser.add_subparsers(dest="command", required=True)
     plot = commands.add_parser("plot", help="draw the figures of a run and its results page")
     plot.add_argument("plot_file", help="the plot output file of the run (STEM.plt)")
+    commands.add_parser("verify", help="run the verification manual (see python3 -m ravok verify "
+                        "--help)", add_help=False)
     plot.add_argument("-o", "--output", metavar="DIR",
                       help="folder for the SVG files and index.html (default: beside the file)")
     arguments = parser.parse_args(argv)
