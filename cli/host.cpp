@@ -37,6 +37,10 @@ constexpr const char* kUsage =
     "      input per line (relative to the manifest's folder; # starts a comment).\n"
     "      Writes a summary CSV (default batch-summary.csv) and exits 0 only when\n"
     "      every analysis ended normally.\n"
+    "  ravok verify [--out DIR]\n"
+    "      Run the verification manual through this program and write its report,\n"
+    "      DIR/index.html (default DIR: ./ravok-verification); exit code 0 only when\n"
+    "      every problem passes (ravok verify --help for more).\n"
     "  ravok rgo [MODE]\n"
     "      Run as the interactive host does: the four file names are read from\n"
     "      NAMES.DAT in the current directory; MODE 2 selects decimal commas.\n"
@@ -287,6 +291,7 @@ int Main(const std::vector<std::string>& arguments) {
   if (command == "run") return Run_Command(arguments);
   if (command == "rgo") return Rgo_Command(arguments);
   if (command == "batch") return Batch_Command(arguments);
+  if (command == "verify") return Verify_Command(arguments);
   return Usage_Error("unknown command " + command);
 }
 

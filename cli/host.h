@@ -16,6 +16,7 @@ inline constexpr int kExitInputError = 2;
 inline constexpr int kExitRuntimeError = 3;
 inline constexpr int kExitUsage = 64;
 inline constexpr int kExitNoInput = 66;  // the input data file cannot be read
+inline constexpr int kExitUnavailable = 69;  // ravok verify: Python or the manual not found
 
 // Runs the host with its arguments (without the program name); returns the
 // exit code. Writes to standard output and standard error.
@@ -43,5 +44,9 @@ bool Take_Option_Value(const std::vector<std::string>& arguments, std::size_t& i
 
 // "ravok batch": many analyses in one process (cli/batch.cpp).
 int Batch_Command(const std::vector<std::string>& arguments);
+
+// "ravok verify": the verification manual, run through this program by the
+// Python package installed beside it (cli/verify.cpp).
+int Verify_Command(const std::vector<std::string>& arguments);
 
 }  // namespace ravok::host

@@ -49,7 +49,10 @@ def _worst_point(outcome) -> str:
     if not isinstance(c, np.ndarray) or np.size(c) < 2 or np.shape(c) != np.shape(e):
         return ""
     c, e = np.asarray(c, dtype=float), np.asarray(e, dtype=float)
-    k = int(np.nanargmax(np.abs(c - e)))
+    difference = np.abs(c - e)
+    if not np.any(difference > 0.0) and np.all(np.isfinite(c)):
+        return " (every point equal)"
+    k = int(np.nanargmax(np.where(np.isfinite(difference), difference, np.inf)))
     return f" (largest difference at point {k + 1}: {_number(c[k])} against {_number(e[k])})"
 
 
@@ -95,6 +98,7 @@ def _tolerance(check: dict) -> str:
 
 def _check_rows(result) -> str:
     rows = []
+    previous_reason = None
     for item in result.checks:
         check, outcome = item.check, item.outcome
         verdict = "pass" if outcome.passed else "fail"
@@ -106,11 +110,14 @@ def _check_rows(result) -> str:
         else:
             computed_text, expected_text = _values(outcome.computed), _values(expected)
         note = E(outcome.message) if outcome.message else ""
+        reason = check.get("reason", "")
+        reason_text = "as above" if reason == previous_reason else E(reason)
+        previous_reason = reason
         rows.append(
             f"<tr class=\"{verdict}\"><td>{E(check['name'])}<div class=\"where\">{_where(check)}"
             f"</div></td><td>{computed_text}{unit}{_worst_point(outcome)}{_point_table(outcome)}"
             f"</td><td>{expected_text}{unit}</td><td>{_number(outcome.error)}</td>"
-            f"<td>{_tolerance(check)}</td><td class=\"reason\">{E(check.get('reason', ''))}"
+            f"<td>{_tolerance(check)}</td><td class=\"reason\">{reason_text}"
             f"{'<br>' + note if note else ''}</td><td class=\"verdict\">{verdict}</td></tr>")
     head = ("<tr><th>Check</th><th>Computed</th><th>Expected</th><th>Error</th>"
             "<th>Tolerance</th><th>Why this tolerance</th><th>Result</th></tr>")
@@ -211,7 +218,7 @@ h1 { font-size: 1.5em; } h2 { font-size: 1.15em; margin-top: 2em; }
 table { border-collapse: collapse; font-size: 0.82em; margin: 0.6em 0; }
 th, td { border: 1px solid #b8c4d0; padding: 0.25em 0.5em; vertical-align: top; }
 th { background: #e8eef4; text-align: left; }
-td.reason { max-width: 26em; color: #333; }
+td.reason { min-width: 18em; max-width: 34em; color: #333; }
 .where { color: #666; font-size: 0.9em; }
 tr.fail td { background: #fbe9e9; } td.verdict { font-weight: bold; }
 tr.pass td.verdict { color: #1d6b2f; } tr.fail td.verdict { color: #a01818; }

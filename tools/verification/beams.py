@@ -9,7 +9,7 @@ the caller uses consistently (inches and pounds, or metres and kilonewtons).
 
 1. Beam-column on a uniform elastic (Winkler) foundation of modulus Es
    (force/length^2), finite length L, free tip (M = V = 0):
-       EI y'''' + Q y'' + Es y = 0                     (Hetenyi 1946, ch. I and X)
+       EI y'''' + Q y'' + Es y = 0                               (Hetenyi 1946)
    solved exactly: y = sum_j c_j exp(r_j x) with the four roots of
    EI r^4 + Q r^2 + Es = 0 and the four boundary conditions (two at the
    head by pile-head type, two at the tip).
@@ -19,7 +19,7 @@ the caller uses consistently (inches and pounds, or metres and kilonewtons).
    matter grow, so the integration is stable) with an 8th-order
    Runge-Kutta scheme at a relative tolerance of 1e-12.
 3. Cantilever column (fixed base, free head) under head shear H and axial
-   thrust P (Timoshenko and Gere 1961, art. 1.11):
+   thrust P (Timoshenko and Gere 1961):
        y_head = H a^3 / (3 EI) * 3 (tan u - u) / u^3,  u = a sqrt(P / EI),
    buckling at P_cr = pi^2 EI / (2 a)^2 (Euler 1744).
 """
@@ -108,7 +108,7 @@ class WinklerBeam:
 
 def winkler_beta(EI: float, Es: float) -> float:
     """beta = (Es / 4 EI)^(1/4), the characteristic of the beam on an elastic
-    foundation (Hetenyi 1946, eq. 2)."""
+    foundation (Hetenyi 1946)."""
     return (Es / (4.0 * EI)) ** 0.25
 
 
@@ -178,7 +178,7 @@ def relative_stiffness_factor(EI: float, n_h: float) -> float:
 
 def cantilever_column_head_deflection(H: float, P: float, EI: float, a: float) -> float:
     """Head deflection of a cantilever column of free length a under head
-    shear H and axial thrust P (Timoshenko and Gere 1961, art. 1.11):
+    shear H and axial thrust P (Timoshenko and Gere 1961):
     y = H a^3 / (3 EI) * 3 (tan u - u) / u^3, u = a sqrt(P / EI)."""
     if P <= 0.0:
         return H * a**3 / (3.0 * EI)

@@ -24,6 +24,7 @@ import problems_analyses  # noqa: E402
 import problems_beams  # noqa: E402
 import problems_pycurves  # noqa: E402
 import problems_sections  # noqa: E402
+import readme  # noqa: E402
 
 FAMILIES = (problems_beams, problems_pycurves, problems_sections, problems_analyses)
 HEADER = ("Written by tools/verification/make_problems.py; the expected values are computed "
@@ -54,15 +55,24 @@ def dumps(value, indent: int = 0) -> str:
     return json.dumps(value, ensure_ascii=False)
 
 
+GROUPS = ("Finite-difference solution", "p-y curves", "Layering correction", "Sections",
+          "Analyses", "Consistency")
+
+
 def build() -> dict[str, str]:
-    files = {}
+    files, problems = {}, []
     for family in FAMILIES:
         for problem in family.problems():
+            if problem["group"] not in GROUPS:
+                raise ValueError(f"{problem['id']}: unknown group {problem['group']!r}")
             problem = {"about": HEADER, **problem}
             name = f"{problem['id']}.json"
             if name in files:
                 raise ValueError(f"two problems named {problem['id']}")
             files[name] = dumps(problem) + "\n"
+            problems.append(problem)
+    problems.sort(key=lambda p: (GROUPS.index(p["group"]), p["order"], p["id"]))
+    files["README.md"] = readme.readme(problems)
     return files
 
 
@@ -77,7 +87,7 @@ def main(argv=None) -> int:
     if arguments.check:
         stale = [name for name, text in files.items()
                  if not (out / name).exists() or (out / name).read_text(encoding="utf-8") != text]
-        extra = sorted(p.name for p in out.glob("*.json") if p.name not in files)
+        extra = sorted(p.name for p in out.iterdir() if p.name not in files)
         for name in stale:
             print(f"{out / name}: not current (run tools/verification/make_problems.py)")
         for name in extra:
@@ -89,7 +99,7 @@ def main(argv=None) -> int:
     for path in out.glob("*.json"):
         if path.name not in files:
             path.unlink()
-    print(f"{len(files)} problem files in {out}")
+    print(f"{len(files) - 1} problem files and the README in {out}")
     return 0
 
 

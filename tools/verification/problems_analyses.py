@@ -173,7 +173,7 @@ def buckling() -> dict:
                 source("closed form", [
                     "Euler, L. (1744), the critical load of a column fixed at its base and free at "
                     "its head, P_cr = pi^2 EI / (2a)^2; Timoshenko, S. P., and Gere, J. M. "
-                    "(1961). Theory of Elastic Stability, 2nd ed., art. 1.11 (the laterally "
+                    "(1961). Theory of Elastic Stability, 2nd ed., McGraw-Hill (the laterally "
                     "loaded cantilever column)."],
                     ["y_head = H a^3 / (3 EI) * 3 (tan u - u) / u^3, u = a sqrt(P / EI)",
                      f"P_cr = pi^2 EI / (2a)^2 = {P_cr:.6g} lb (a = {a:g} in)",

@@ -26,8 +26,8 @@ ES = K_SUBGRADE * D  # lb/in^2
 GAMMA = 60.0  # pcf, not used by the elastic subgrade
 
 HETENYI = [
-    "Hetényi, M. (1946). Beams on Elastic Foundation. University of Michigan Press, "
-    "ch. II (the beam of finite length, eqs. 12 and 13) and ch. X (axial force).",
+    "Hetényi, M. (1946). Beams on Elastic Foundation. University of Michigan Press (the beam "
+    "of finite length on an elastic foundation, and under axial force).",
 ]
 
 HEAD_CASES = [
@@ -233,7 +233,7 @@ def beam_column_problem() -> dict:
                 "solution of the beam-column equation.",
                 source("closed form", HETENYI + [
                     "Timoshenko, S. P., and Gere, J. M. (1961). Theory of Elastic Stability, 2nd "
-                    "ed., McGraw-Hill, art. 2.10 (bars on elastic foundations)."],
+                    "ed., McGraw-Hill (bars on elastic foundations)."],
                     ["EI y'''' + Q y'' + Es y = 0, tip M = 0 and V = EI y''' + Q y' = 0",
                      "roots of EI r^4 + Q r^2 + Es = 0",
                      "a long pile with a free head buckles at P_e = sqrt(Es EI), half the "

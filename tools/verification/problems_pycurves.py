@@ -58,7 +58,6 @@ class PyProblem:
     def __init__(self, pid: str, order: int, title: str, purpose: str, citations, equations):
         self.problem = Problem(pid, GROUP, order, title, purpose,
                                source("published equations", citations, equations))
-        self.figure_series = []
 
     def run(self, name: str, description: str, lines: list[str], curves, us: bool,
             statuses=(0,)):
@@ -67,7 +66,6 @@ class PyProblem:
         p.run(name, description, lines, statuses)
         length_unit, force_unit = ("in", "lb/in") if us else ("m", "kN/m")
         scale = 12.0 if us else 1.0
-        series = []
         for depth, label, curve in curves:
             internal = depth * scale
             where = f"py_curves/[depth={ip.num(internal)}]"
@@ -78,12 +76,12 @@ class PyProblem:
                     "reference deflections (y50, y_m, y_A, ...): " + CURVE_REASON, length_unit)
             p.check(f"{name}, {label}: soil resistance", name, json_value(f"{where}/p"),
                     curve.p(y), relative_to_peak(CURVE_TOLERANCE), CURVE_REASON, force_unit)
-            dense = np.linspace(0.0, float(np.max(y)), 300)
-            series.append(expected_series(f"equations, {label}", dense, curve.p(dense)))
-            series.append(computed_series(f"Ravok, {label}", name, json_value(f"{where}/y"),
-                                          json_value(f"{where}/p")))
-        p.figure(f"p-y curves of run {name}", f"Deflection y ({length_unit})",
-                 f"Soil resistance p ({force_unit})", series)
+            dense = np.linspace(0.0, float(np.max(y)), 150)
+            p.figure(f"p-y curve at {label}, run {name}", f"Deflection y ({length_unit})",
+                     f"Soil resistance p ({force_unit})",
+                     [expected_series("published equations", dense, curve.p(dense)),
+                      computed_series("Ravok, printed curve", name, json_value(f"{where}/y"),
+                                      json_value(f"{where}/p"))])
 
     @property
     def data(self) -> dict:
@@ -97,7 +95,7 @@ def soft_clay() -> dict:
                   "transition depth of the cyclic curve) and 30 ft (flow around: N_p capped at "
                   "9), under static and cyclic loading.",
                   ["Matlock, H. (1970). Correlations for design of laterally loaded piles in soft "
-                   "clay. Proc. 2nd Offshore Technology Conference, OTC 1204, Houston, 577-594."],
+                   "clay. Offshore Technology Conference, Houston, paper OTC 1204."],
                   [_doc(py.SoftClay)])
     gamma, eps50, b = 50.0, 0.01, US_PILE["D"]
     soil = ip.layers(ip.layer(1, 0.0, 60.0, [gamma, 400.0, eps50], [gamma, 1000.0, eps50]))
@@ -120,8 +118,9 @@ def soft_clay_j() -> dict:
     q = PyProblem("py-soft-clay-j", 2, "Soft clay with input J (API), static and cyclic",
                   "The printed p-y curves of soft clay with J = 0.25 in SI units at 1.5 m and "
                   "10 m, static and cyclic (the API list of cyclic deflections).",
-                  ["Matlock, H. (1970), OTC 1204, as adopted in API RP 2A-WSD (2000), "
-                   "sec. 6.8.2 and table 6.8.2-1."],
+                  ["Matlock, H. (1970), OTC 1204, with the factor J as adopted in API RP 2A-WSD "
+                   "(Recommended Practice for Planning, Designing and Constructing Fixed Offshore "
+                   "Platforms), sec. 6.8."],
                   [_doc(py.SoftClay)])
     gamma, eps50, J, b = 8.0, 0.01, 0.25, SI_PILE["D"] / 1000.0
     soil = ip.layers(ip.layer(2, 0.0, 20.0, [gamma, 20.0, eps50, J], [gamma, 50.0, eps50, J]))
@@ -140,8 +139,8 @@ def stiff_clay_free_water() -> dict:
                   "The printed p-y curves of stiff clay below free water at 5 ft (wedge, "
                   "A_s from its chart) and 25 ft (flow around, A_s = 0.6), static and cyclic.",
                   ["Reese, L. C., Cox, W. R., and Koop, F. D. (1975). Field testing and analysis "
-                   "of laterally loaded piles in stiff clay. Proc. 7th Offshore Technology "
-                   "Conference, OTC 2312, Houston, 671-690.",
+                   "of laterally loaded piles in stiff clay. Offshore Technology Conference, "
+                   "Houston, paper OTC 2312.",
                    "A_s and A_c as the cubic fits of their chart (docs/guide/soil-models.md)."],
                   [_doc(py.StiffClayFreeWater)])
     gamma, c, eps50, k, b = 62.0, 2000.0, 0.005, 1000.0, US_PILE["D"]
@@ -199,9 +198,9 @@ def reese_sand() -> dict:
                   "The printed p-y curves of submerged sand (phi = 35 degrees, k = 60 lb/in^3) "
                   "at 4 ft (wedge) and 30 ft (flow around), static and cyclic.",
                   ["Reese, L. C., Cox, W. R., and Koop, F. D. (1974). Analysis of laterally "
-                   "loaded piles in sand. Proc. 6th Offshore Technology Conference, OTC 2080, "
-                   "Houston, 473-483 (coefficients A and B, figs. 5 and 6, as tabulated in "
-                   "docs/guide/soil-models.md)."],
+                   "loaded piles in sand. Offshore Technology Conference, Houston, paper OTC 2080 "
+                   "(the coefficients A and B, read from its figures, as tabulated in the model "
+                   "notes)."],
                   [_doc(py.sand_wedge), _doc(py.ReeseSand)])
     gamma, phi, k, b = 60.0, 35.0, 60.0, US_PILE["D"]
     soil = ip.layers(ip.layer(6, 0.0, 60.0, [gamma, phi, k]))
@@ -218,9 +217,10 @@ def api_sand() -> dict:
     q = PyProblem("py-sand-api", 7, "API sand (O'Neill and Murchison 1983), static and cyclic",
                   "The printed p-y curves of API sand (phi = 33 degrees, k = 16300 kN/m^3) in SI "
                   "units at 2 m (wedge) and 12 m (flow around), static and cyclic.",
-                  ["API RP 2A-WSD (2000), sec. 6.8.6 and 6.8.7 (O'Neill, M. W., and Murchison, "
-                   "J. M. (1983), An evaluation of p-y relationships in sands, report to the "
-                   "American Petroleum Institute, PRAC 82-41-1)."],
+                  ["API RP 2A-WSD (2000). Recommended Practice for Planning, Designing and "
+                   "Constructing Fixed Offshore Platforms, sec. 6.8, after O'Neill, M. W., and "
+                   "Murchison, J. M. (1983), An evaluation of p-y relationships in sands, report "
+                   "to the American Petroleum Institute."],
                   [_doc(py.ApiSand), _doc(py.sand_wedge)])
     gamma, phi, k, b = 10.0, 33.0, 16300.0, SI_PILE["D"] / 1000.0
     soil = ip.layers(ip.layer(7, 0.0, 20.0, [gamma, phi, k]))
@@ -239,7 +239,7 @@ def liquefied_sand() -> dict:
                   "run of the same soil.",
                   ["Rollins, K. M., Gerber, T. M., Lane, J. D., and Ashford, S. A. (2005). "
                    "Lateral resistance of a full-scale pile group in liquefied sand. J. Geotech. "
-                   "Geoenviron. Eng., ASCE, 131(1), 115-125."],
+                   "Geoenviron. Eng., ASCE, 131(1)."],
                   [_doc(py.Rollins), _doc(py.LiquefiedSand)])
     b = SI_PILE["D"] / 1000.0
     soil_si = ip.layers(ip.layer(8, 0.0, 5.0, [9.0]), ip.layer(6, 5.0, 20.0, [10.0, 36.0, 33900.0]))
@@ -267,7 +267,7 @@ def hybrid_liquefied_sand() -> dict:
                   "and a residual-strength curve) at 1 m and 4 m, with the residual strength "
                   "and eps50 given, SI units.",
                   ["Franke, K. W., and Rollins, K. M. (2013). Simplified hybrid p-y spring model "
-                   "for liquefied soils. J. Geotech. Geoenviron. Eng., ASCE, 139(4), 564-576.",
+                   "for liquefied soils. J. Geotech. Geoenviron. Eng., ASCE.",
                    "Rollins et al. (2005), as for the liquefied sand."],
                   [_doc(py.HybridLiquefiedSand), _doc(py.Rollins),
                    "printed deflections by the case of the two curves' intersections (the model "
@@ -290,7 +290,7 @@ def weak_rock() -> dict:
                   "The printed p-y curves of weak rock under 10 ft of sand at 12 ft (2 ft into "
                   "the rock, shallow resistance) and 30 ft (deeper than 3b), US units.",
                   ["Reese, L. C. (1997). Analysis of laterally loaded piles in weak rock. "
-                   "J. Geotech. Geoenviron. Eng., ASCE, 123(11), 1010-1017."],
+                   "J. Geotech. Geoenviron. Eng., ASCE, 123(11)."],
                   [_doc(py.WeakRock)])
     b, qu, Eir, rqd, krm = US_ROCK_PILE["D"], 400.0, 100000.0, 50.0, 0.0005
     soil = ip.layers(ip.layer(6, 0.0, 10.0, [115.0, 34.0, 90.0]),
@@ -306,10 +306,9 @@ def vuggy_limestone() -> dict:
     q = PyProblem("py-vuggy-limestone", 11, "Strong rock, vuggy limestone (Reese and Nyman 1978)",
                   "The printed p-y curves of vuggy limestone under 8 ft of stiff clay at 10 ft "
                   "and 30 ft, US units.",
-                  ["Reese, L. C., and Nyman, K. J. (1978). Field load tests of instrumented "
-                   "drilled shafts at Islamorada, Florida. Report to Girdler Foundation and "
-                   "Exploration Corporation, Bureau of Engineering Research, University of Texas "
-                   "at Austin."],
+                  ["Reese, L. C., and Nyman, K. J. (1978), field load tests of drilled shafts in "
+                   "vuggy limestone at Islamorada, Florida (report, University of Texas at "
+                   "Austin)."],
                   [_doc(py.VuggyLimestone)])
     b, qu = US_ROCK_PILE["D"], 2000.0
     soil = ip.layers(ip.layer(4, 0.0, 8.0, [120.0, 2000.0, 0.005]),
@@ -335,10 +334,10 @@ def massive_rock() -> dict:
                   "The printed p-y curves of massive rock (a sandstone, m_i = 17, GSI = 50) under "
                   "3 m of stiff clay at 4 m (the wedge governs) and 10 m (deeper), SI units.",
                   ["Liang, R., Yang, K., and Nusairat, J. (2009). p-y criterion for rock mass. "
-                   "J. Geotech. Geoenviron. Eng., ASCE, 135(1), 26-36.",
+                   "J. Geotech. Geoenviron. Eng., ASCE, 135(1).",
                    "Hoek, E., Carranza-Torres, C., and Corkum, B. (2002). Hoek-Brown failure "
-                   "criterion, 2002 edition (m_b, s, a); Marinos, P., and Hoek, E. (2001), "
-                   "m_i = 17 for sandstone."],
+                   "criterion, 2002 edition (m_b, s, a); m_i = 17 for sandstone, from Hoek and "
+                   "Brown's table of m_i."],
                   [_doc(py.MassiveRock)])
     pile = SI_ROCK_PILE
     b = pile["D"] / 1000.0
@@ -368,10 +367,8 @@ def piedmont() -> dict:
     q = PyProblem("py-piedmont", 13, "Piedmont residual soil (Simpson and Brown 2003)",
                   "The printed p-y curves of Piedmont residual soil from a dilatometer modulus "
                   "growing from 20 to 35 MPa, at 2 m and 8 m, SI units.",
-                  ["Simpson, M., and Brown, D. A. (2003). Development of p-y curves for Piedmont "
-                   "residual soils. Report FHWA/NC/2006-44 (Alabama Department of Transportation "
-                   "research project 930-517); curve and correlations as given in the model "
-                   "notes."],
+                  ["Simpson, M., and Brown, D. A. (2003), p-y curves for Piedmont residual soils "
+                   "(the curve and the field-test correlations as given in the model notes)."],
                   [_doc(py.Piedmont),
                    "E_py = 0.076 E_D per inch (E_D in psi, E_py in lb/in^3), converted exactly to "
                    "kN/m^3"])
@@ -394,9 +391,8 @@ def loess() -> dict:
                   "The printed p-y curves of loess from a cone tip resistance growing from 200 "
                   "to 450 psi, at 1 ft (within two diameters of the pile head, where q_c is "
                   "reduced) and 20 ft, static and after 10 cycles, US units.",
-                  ["Johnson, R. M., Parsons, R. L., Dapp, S. D., and Brown, D. A. (2006). "
-                   "Soil characterization and p-y curve development for loess. Report "
-                   "KS-06-1, Kansas Department of Transportation."],
+                  ["Johnson et al. (2006), p-y curves for loess in Kansas from the cone tip "
+                   "resistance (as given in the model notes)."],
                   [_doc(py.Loess)])
     b = US_PILE["D"]
     soil = ip.layers(ip.layer(14, 0.0, 70.0, [100.0, 200.0], [105.0, 450.0]))
@@ -516,8 +512,7 @@ def layering_correction() -> dict:
                   "against the Welch and Reese curve at the equivalent depth computed here, and "
                   "the equivalent depth printed with the curve.",
                   ["Georgiadis, M. (1983). Development of p-y curves for layered soils. Proc. "
-                   "Conf. on Geotechnical Practice in Offshore Engineering, ASCE, Austin, "
-                   "536-545.",
+                   "Conf. on Geotechnical Practice in Offshore Engineering, ASCE, Austin.",
                    "Welch and Reese (1972), as for the stiff clay without free water."],
                   ["F0 = integral from 0 to 10 ft of p_u,soft(z) dz, "
                    "p_u = min((3 + gamma' z / c + 0.5 z / b) c b, 9 c b), c of the soft clay at z",

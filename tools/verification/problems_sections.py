@@ -104,8 +104,8 @@ def steel_pipe() -> dict:
         "A 24 in x 0.5 in steel pipe (Fy = 45 ksi) without and with an axial thrust of 500 kips: "
         "its plastic modulus and plastic moment, its axial capacity and its moment-curvature "
         "table against the exact relation of an elastic-perfectly plastic section.",
-        ["Plastic modulus of a tube, Z = (D^3 - d^3)/6 (e.g. AISC Steel Construction Manual, "
-         "15th ed., 2017, table 1-14: Z of round HSS and pipes)."],
+        ["The plastic modulus of a tube, Z = (D^3 - d^3)/6, and the moment of an elastic-"
+         "perfectly plastic section (mechanics of materials)."],
         ip.steel_pipe(30.0, D, t, 1000.0 * Fy, 1000.0 * E), steel, plastic_modulus_pipe(D, t),
         area, D / 2.0, [0.0, 500.0], lambda q: f"thrust {q:g} kips")
 
@@ -120,9 +120,9 @@ def steel_h_pile() -> dict:
         "An H-pile (flanges 14.7 in x 0.615 in, depth 13.8 in, web 0.615 in, Fy = 50 ksi) bent "
         "about its strong axis without and with 300 kips of thrust: plastic modulus, plastic "
         "moment, axial capacity and moment-curvature table against the exact relation.",
-        ["Plastic modulus of a doubly symmetric I-section about its strong axis, "
-         "Z = b_f t_f (d - t_f) + t_w (d - 2 t_f)^2 / 4 (e.g. Salmon, C. G., and Johnson, "
-         "J. E. (1996), Steel Structures, 4th ed., sec. 9.3)."],
+        ["The plastic modulus of a doubly symmetric I-section about its strong axis, "
+         "Z = b_f t_f (d - t_f) + t_w (d - 2 t_f)^2 / 4, and the moment of an elastic-"
+         "perfectly plastic section (mechanics of materials)."],
         ip.steel_h_strong(30.0, bf, d, tf, tw, 1000.0 * Fy, 1000.0 * E), steel,
         plastic_modulus_h_strong(bf, d, tf, tw), area, d / 2.0, [0.0, 300.0],
         lambda q: f"thrust {q:g} kips")
