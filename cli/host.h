@@ -15,7 +15,7 @@ inline constexpr int kExitNoSolution = 1;
 inline constexpr int kExitInputError = 2;
 inline constexpr int kExitRuntimeError = 3;
 inline constexpr int kExitUsage = 64;
-inline constexpr int kExitNoInput = 66;  // the input data file cannot be read
+inline constexpr int kExitNoInput = 66;      // the input data file cannot be read
 inline constexpr int kExitUnavailable = 69;  // ravok verify: Python or the manual not found
 
 // Runs the host with its arguments (without the program name); returns the

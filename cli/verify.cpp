@@ -168,20 +168,22 @@ int Verify_Command(const std::vector<std::string>& arguments) {
                                          bin / "share" / "ravok" / "verification"};
   const fs::path problems = First_Holding(manuals, "README.md");
   if (problems.empty()) {
-    return Unavailable("the problem files of the verification manual are not beside this "
-                       "program; looked in:" +
-                       Listed(manuals) + "\nReinstall Ravok (cmake --install BUILD --prefix P).");
+    return Unavailable(
+        "the problem files of the verification manual are not beside this "
+        "program; looked in:" +
+        Listed(manuals) + "\nReinstall Ravok (cmake --install BUILD --prefix P).");
   }
   fs::path python = Resolve_Program(RAVOK_PYTHON);
   if (python.empty()) python = Resolve_Program("python3");
   if (python.empty()) {
-    return Unavailable("no Python 3 interpreter (python3) on the PATH. Install Python 3 with "
-                       "NumPy and matplotlib (Debian: apt-get install python3 python3-numpy "
-                       "python3-matplotlib).");
+    return Unavailable(
+        "no Python 3 interpreter (python3) on the PATH. Install Python 3 with "
+        "NumPy and matplotlib (Debian: apt-get install python3 python3-numpy "
+        "python3-matplotlib).");
   }
-  std::vector<std::string> command = {python.string(), "-c",         kBootstrap,
-                                      package.string(), "--engine",  own.string(),
-                                      "--problems",     problems.string()};
+  std::vector<std::string> command = {
+      python.string(), "-c",         kBootstrap,   package.string(),
+      "--engine",      own.string(), "--problems", problems.string()};
   command.insert(command.end(), arguments.begin() + 1, arguments.end());
   return Run_Child(command);
 }

@@ -20,7 +20,7 @@ command -v clang-format >/dev/null 2>&1 || need+=(clang-format)
 # the PATH without these modules.
 for module in numpy:python3-numpy matplotlib:python3-matplotlib jsonschema:python3-jsonschema \
   pytest:python3-pytest PIL:python3-pil pybind11:python3-pybind11 dask:python3-dask \
-  distributed:python3-distributed; do
+  distributed:python3-distributed scipy:python3-scipy; do
   /usr/bin/python3 -c "import ${module%%:*}" >/dev/null 2>&1 || need+=("${module##*:}")
 done
 command -v chromium >/dev/null 2>&1 || need+=(chromium)

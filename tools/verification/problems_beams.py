@@ -12,7 +12,7 @@ import numpy as np
 import inputs as ip
 from beams import (Head, LinearModulusBeam, WinklerBeam, largest_moment,
                    relative_stiffness_factor, winkler_beta)
-from problem import (Problem, absolute, at, computed_series, expected_series, json_value,
+from problem import (Problem, at, computed_series, expected_series, json_value,
                      relative, relative_to_peak, source)
 
 GROUP = "Finite-difference solution"

@@ -83,6 +83,18 @@ class PyProblem:
                       computed_series("Ravok, printed curve", name, json_value(f"{where}/y"),
                                       json_value(f"{where}/p"))])
 
+    def static_and_cyclic(self, title: str, us: bool, pile: dict, soil: list[str], depths,
+                          curve_at, cycles: int = 100, label=None) -> None:
+        """A static and a cyclic run printing curves at `depths` (in the
+        input's unit); `curve_at(depth, cycles or None)` is the expected
+        curve, `label(depth, curve)` its name (default: the depth)."""
+        unit = "ft" if us else "m"
+        label = label or (lambda depth, curve: f"{depth:g} {unit}")
+        for name, n in (("static", None), ("cyclic", cycles)):
+            curves = [(d, label(d, c), c) for d, c in ((d, curve_at(d, n)) for d in depths)]
+            self.run(name, f"{name} loading" + (f", {n} cycles" if n else ""),
+                     _input(f"{title}, {name}", us, pile, soil, depths, n), curves, us)
+
     @property
     def data(self) -> dict:
         return self.problem.data
@@ -103,13 +115,9 @@ def soft_clay() -> dict:
     def c_at(depth_ft):
         return (400.0 + 600.0 * depth_ft / 60.0) * PSF
 
-    for name, cycles in (("static", None), ("cyclic", 100)):
-        curves = [(d, f"{d:g} ft", py.SoftClay(b, c_at(d), gamma * PCF, eps50, d * 12.0,
-                                                cyclic=cycles is not None))
-                  for d in (4.0, 30.0)]
-        q.run(name, f"{name} loading" + (f", {cycles:g} cycles" if cycles else ""),
-              _input(f"Soft clay p-y curves, {name}", True, US_PILE, soil, [4.0, 30.0], cycles),
-              curves, True)
+    q.static_and_cyclic("Soft clay p-y curves", True, US_PILE, soil, [4.0, 30.0],
+                        lambda d, n: py.SoftClay(b, c_at(d), gamma * PCF, eps50, d * 12.0,
+                                                 cyclic=n is not None))
     return q.data
 
 
@@ -124,12 +132,9 @@ def soft_clay_j() -> dict:
                   [_doc(py.SoftClay)])
     gamma, eps50, J, b = 8.0, 0.01, 0.25, SI_PILE["D"] / 1000.0
     soil = ip.layers(ip.layer(2, 0.0, 20.0, [gamma, 20.0, eps50, J], [gamma, 50.0, eps50, J]))
-    for name, cycles in (("static", None), ("cyclic", 100)):
-        curves = [(d, f"{d:g} m", py.SoftClay(b, 20.0 + 30.0 * d / 20.0, gamma, eps50, d, J=J,
-                                               cyclic=cycles is not None, api_list=True))
-                  for d in (1.5, 10.0)]
-        q.run(name, f"{name} loading", _input(f"Soft clay with J, {name}", False, SI_PILE, soil,
-                                               [1.5, 10.0], cycles), curves, False)
+    q.static_and_cyclic("Soft clay with J", False, SI_PILE, soil, [1.5, 10.0],
+                        lambda d, n: py.SoftClay(b, 20.0 + 30.0 * d / 20.0, gamma, eps50, d, J=J,
+                                                 cyclic=n is not None, api_list=True))
     return q.data
 
 
@@ -145,13 +150,10 @@ def stiff_clay_free_water() -> dict:
                   [_doc(py.StiffClayFreeWater)])
     gamma, c, eps50, k, b = 62.0, 2000.0, 0.005, 1000.0, US_PILE["D"]
     soil = ip.layers(ip.layer(3, 0.0, 60.0, [gamma, c, eps50, k]))
-    for name, cycles in (("static", None), ("cyclic", 100)):
-        curves = [(d, f"{d:g} ft", py.StiffClayFreeWater(b, c * PSF, c * PSF, gamma * PCF, eps50,
-                                                          k, d * 12.0, cyclic=cycles is not None))
-                  for d in (5.0, 25.0)]
-        q.run(name, f"{name} loading", _input(f"Stiff clay with free water, {name}", True,
-                                               US_PILE, soil, [5.0, 25.0], cycles),
-              curves, True)
+    q.static_and_cyclic("Stiff clay with free water", True, US_PILE, soil, [5.0, 25.0],
+                        lambda d, n: py.StiffClayFreeWater(b, c * PSF, c * PSF, gamma * PCF,
+                                                           eps50, k, d * 12.0,
+                                                           cyclic=n is not None))
     return q.data
 
 
@@ -168,12 +170,9 @@ def stiff_clay_no_free_water(with_k: bool) -> dict:
                       [_doc(py.StiffClayNoFreeWater), "p := min(p, k z y)"])
         gamma, c, eps50, k, b = 125.0, 2500.0, 0.005, 1000.0, US_PILE["D"]
         soil = ip.layers(ip.layer(5, 0.0, 60.0, [gamma, c, eps50, k]))
-        for name, cycles in (("static", None), ("cyclic", 100)):
-            curves = [(d, f"{d:g} ft", py.StiffClayNoFreeWater(
-                b, c * PSF, gamma * PCF, eps50, d * 12.0, cycles or 1.0, k=k))
-                for d in (3.0, 20.0)]
-            q.run(name, f"{name} loading", _input(f"Stiff clay with k, {name}", True, US_PILE,
-                                                   soil, [3.0, 20.0], cycles), curves, True)
+        q.static_and_cyclic("Stiff clay with k", True, US_PILE, soil, [3.0, 20.0],
+                            lambda d, n: py.StiffClayNoFreeWater(b, c * PSF, gamma * PCF, eps50,
+                                                                 d * 12.0, n or 1.0, k=k))
         return q.data
     q = PyProblem("py-stiff-clay-no-free-water", 4,
                   "Stiff clay without free water (Welch and Reese 1972), static and cyclic",
@@ -185,11 +184,8 @@ def stiff_clay_no_free_water(with_k: bool) -> dict:
                   [_doc(py.StiffClayNoFreeWater)])
     gamma, c, eps50, b = 19.0, 100.0, 0.005, SI_PILE["D"] / 1000.0
     soil = ip.layers(ip.layer(4, 0.0, 20.0, [gamma, c, eps50]))
-    for name, cycles in (("static", None), ("cyclic", 100)):
-        curves = [(d, f"{d:g} m", py.StiffClayNoFreeWater(b, c, gamma, eps50, d, cycles or 1.0))
-                  for d in (1.0, 8.0)]
-        q.run(name, f"{name} loading", _input(f"Stiff clay without free water, {name}", False,
-                                               SI_PILE, soil, [1.0, 8.0], cycles), curves, False)
+    q.static_and_cyclic("Stiff clay without free water", False, SI_PILE, soil, [1.0, 8.0],
+                        lambda d, n: py.StiffClayNoFreeWater(b, c, gamma, eps50, d, n or 1.0))
     return q.data
 
 
@@ -204,12 +200,9 @@ def reese_sand() -> dict:
                   [_doc(py.sand_wedge), _doc(py.ReeseSand)])
     gamma, phi, k, b = 60.0, 35.0, 60.0, US_PILE["D"]
     soil = ip.layers(ip.layer(6, 0.0, 60.0, [gamma, phi, k]))
-    for name, cycles in (("static", None), ("cyclic", 100)):
-        curves = [(d, f"{d:g} ft", py.ReeseSand(b, gamma * PCF, phi, k, d * 12.0,
-                                                 cyclic=cycles is not None))
-                  for d in (4.0, 30.0)]
-        q.run(name, f"{name} loading", _input(f"Reese sand, {name}", True, US_PILE, soil,
-                                               [4.0, 30.0], cycles), curves, True)
+    q.static_and_cyclic("Reese sand", True, US_PILE, soil, [4.0, 30.0],
+                        lambda d, n: py.ReeseSand(b, gamma * PCF, phi, k, d * 12.0,
+                                                  cyclic=n is not None))
     return q.data
 
 
@@ -224,11 +217,8 @@ def api_sand() -> dict:
                   [_doc(py.ApiSand), _doc(py.sand_wedge)])
     gamma, phi, k, b = 10.0, 33.0, 16300.0, SI_PILE["D"] / 1000.0
     soil = ip.layers(ip.layer(7, 0.0, 20.0, [gamma, phi, k]))
-    for name, cycles in (("static", None), ("cyclic", 100)):
-        curves = [(d, f"{d:g} m", py.ApiSand(b, gamma, phi, k, d, cyclic=cycles is not None))
-                  for d in (2.0, 12.0)]
-        q.run(name, f"{name} loading", _input(f"API sand, {name}", False, SI_PILE, soil,
-                                               [2.0, 12.0], cycles), curves, False)
+    q.static_and_cyclic("API sand", False, SI_PILE, soil, [2.0, 12.0],
+                        lambda d, n: py.ApiSand(b, gamma, phi, k, d, cyclic=n is not None))
     return q.data
 
 
@@ -396,11 +386,9 @@ def loess() -> dict:
                   [_doc(py.Loess)])
     b = US_PILE["D"]
     soil = ip.layers(ip.layer(14, 0.0, 70.0, [100.0, 200.0], [105.0, 450.0]))
-    for name, cycles in (("static", None), ("cyclic", 10)):
-        curves = [(d, f"{d:g} ft", py.Loess(b, 200.0 + 250.0 * d / 70.0, d * 12.0, cycles or 1.0))
-                  for d in (1.0, 20.0)]
-        q.run(name, f"{name} loading", _input(f"Loess, {name}", True, US_PILE, soil, [1.0, 20.0],
-                                               cycles), curves, True)
+    q.static_and_cyclic("Loess", True, US_PILE, soil, [1.0, 20.0],
+                        lambda d, n: py.Loess(b, 200.0 + 250.0 * d / 70.0, d * 12.0, n or 1.0),
+                        cycles=10)
     return q.data
 
 
@@ -415,14 +403,10 @@ def cemented_silt() -> dict:
                   [_doc(py.CementedSilt), _doc(py.sand_wedge)])
     gamma, c, phi, eps50, k, b = 115.0, 400.0, 30.0, 0.005, 150.0, US_PILE["D"]
     soil = ip.layers(ip.layer(15, 0.0, 60.0, [gamma, c, phi, eps50, k]))
-    for name, cycles in (("static", None), ("cyclic", 100)):
-        curves = []
-        for d in (3.0, 15.0):
-            curve = py.CementedSilt(b, gamma * PCF, c * PSF, phi, k, d * 12.0,
-                                    cyclic=cycles is not None)
-            curves.append((d, f"{d:g} ft (type {curve.type})", curve))
-        q.run(name, f"{name} loading", _input(f"Cemented c-phi soil, {name}", True, US_PILE,
-                                               soil, [3.0, 15.0], cycles), curves, True)
+    q.static_and_cyclic("Cemented c-phi soil", True, US_PILE, soil, [3.0, 15.0],
+                        lambda d, n: py.CementedSilt(b, gamma * PCF, c * PSF, phi, k, d * 12.0,
+                                                     cyclic=n is not None),
+                        label=lambda d, curve: f"{d:g} ft (type {curve.type})")
     return q.data
 
 
