@@ -74,7 +74,8 @@ def _matches(item, conditions: dict[str, str]) -> bool:
         if value is None:
             return False
         try:
-            if not math.isclose(float(value), float(wanted), rel_tol=1e-9, abs_tol=1e-12):
+            # 1e-7: the plot file writes 7 significant digits.
+            if not math.isclose(float(value), float(wanted), rel_tol=1e-7, abs_tol=1e-12):
                 return False
         except (TypeError, ValueError):
             if str(value) != wanted:
@@ -85,7 +86,7 @@ def _matches(item, conditions: dict[str, str]) -> bool:
 def follow(root, path: str):
     """The value at `path` below `root`: keys and attributes, list indices,
     and "[key=value,...]" selectors that pick the first element of a list
-    with those fields (numbers compared to 1e-9)."""
+    with those fields (numbers compared to 1e-7)."""
     value = root
     for part in path.split("/"):
         selector = _SELECTOR.match(part)

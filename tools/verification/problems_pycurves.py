@@ -10,7 +10,7 @@ import numpy as np
 import inputs as ip
 import pycurves as py
 from problem import (Problem, absolute, computed_series, expected_series, json_value,
-                     relative_to_peak, report_value, source)
+                     plot_value, relative_to_peak, report_value, source)
 from units import KN_M3_PER_PCI, KPA_PER_PSI
 
 GROUP = "p-y curves"
@@ -76,6 +76,12 @@ class PyProblem:
                     "reference deflections (y50, y_m, y_A, ...): " + CURVE_REASON, length_unit)
             p.check(f"{name}, {label}: soil resistance", name, json_value(f"{where}/p"),
                     curve.p(y), relative_to_peak(CURVE_TOLERANCE), CURVE_REASON, force_unit)
+            if depth == curves[0][0]:
+                # The plot output file, which a host draws, holds the same curve.
+                p.check(f"{name}, {label}: soil resistance in the plot output file", name,
+                        plot_value(f"{where}/p"), curve.p(y), relative_to_peak(CURVE_TOLERANCE),
+                        "the plot file writes 7 significant digits (0.1234567E+03: a rounding "
+                        "of up to 5e-7 of a value): " + CURVE_REASON, force_unit)
             dense = np.linspace(0.0, float(np.max(y)), 150)
             p.figure(f"p-y curve at {label}, run {name}", f"Deflection y ({length_unit})",
                      f"Soil resistance p ({force_unit})",
@@ -191,16 +197,17 @@ def stiff_clay_no_free_water(with_k: bool) -> dict:
 
 def reese_sand() -> dict:
     q = PyProblem("py-sand-reese", 6, "Sand (Reese, Cox and Koop 1974), static and cyclic",
-                  "The printed p-y curves of submerged sand (phi = 35 degrees, k = 60 lb/in^3) "
-                  "at 4 ft (wedge) and 30 ft (flow around), static and cyclic.",
+                  "The printed p-y curves of submerged dense sand (phi = 35 degrees, "
+                  "k = 125 lb/in^3) "
+                  "at 4 ft (wedge) and 45 ft (flow around), static and cyclic.",
                   ["Reese, L. C., Cox, W. R., and Koop, F. D. (1974). Analysis of laterally "
                    "loaded piles in sand. Offshore Technology Conference, Houston, paper OTC 2080 "
                    "(the coefficients A and B, read from its figures, as tabulated in the model "
                    "notes)."],
                   [_doc(py.sand_wedge), _doc(py.ReeseSand)])
-    gamma, phi, k, b = 60.0, 35.0, 60.0, US_PILE["D"]
+    gamma, phi, k, b = 60.0, 35.0, 125.0, US_PILE["D"]
     soil = ip.layers(ip.layer(6, 0.0, 60.0, [gamma, phi, k]))
-    q.static_and_cyclic("Reese sand", True, US_PILE, soil, [4.0, 30.0],
+    q.static_and_cyclic("Reese sand", True, US_PILE, soil, [4.0, 45.0],
                         lambda d, n: py.ReeseSand(b, gamma * PCF, phi, k, d * 12.0,
                                                   cyclic=n is not None))
     return q.data
@@ -254,8 +261,9 @@ def hybrid_liquefied_sand() -> dict:
     q = PyProblem("py-hybrid-liquefied-sand", 9,
                   "Hybrid liquefied sand (Franke and Rollins 2013)",
                   "The printed p-y curves of the hybrid model (the lower of the dilative curve "
-                  "and a residual-strength curve) at 1 m and 4 m, with the residual strength "
-                  "and eps50 given, SI units.",
+                  "and a residual-strength curve) at 1 m, 2.5 m and 4 m, where the two curves "
+                  "meet in three different ways (cases 2, 4 and 1 of the model notes), with the "
+                  "residual strength (5 to 35 kPa) and eps50 given, SI units.",
                   ["Franke, K. W., and Rollins, K. M. (2013). Simplified hybrid p-y spring model "
                    "for liquefied soils. J. Geotech. Geoenviron. Eng., ASCE.",
                    "Rollins et al. (2005), as for the liquefied sand."],
@@ -263,14 +271,18 @@ def hybrid_liquefied_sand() -> dict:
                    "printed deflections by the case of the two curves' intersections (the model "
                    "notes, docs/liquefied-and-cemented-py-models.md)"])
     b = SI_PILE["D"] / 1000.0
-    gamma, blows, Sr, eps50 = 9.0, 10.0, 15.0, 0.02
-    soil = ip.layers(ip.layer(9, 0.0, 6.0, [gamma, blows, Sr, eps50]),
+    gamma, blows, eps50 = 9.0, 10.0, 0.02
+    sr_top, sr_bottom = 5.0, 35.0  # kPa at 0 and 6 m
+    soil = ip.layers(ip.layer(9, 0.0, 6.0, [gamma, blows, sr_top, eps50],
+                              [gamma, blows, sr_bottom, eps50]),
                      ip.layer(6, 6.0, 20.0, [10.0, 36.0, 33900.0]))
     curves = []
-    for d in (1.0, 4.0):
+    depths = [1.0, 2.5, 4.0]
+    for d in depths:
+        Sr = sr_top + (sr_bottom - sr_top) * d / 6.0
         curve = py.HybridLiquefiedSand(b, d, gamma, Sr, eps50)
         curves.append((d, f"{d:g} m (case {curve.case})", curve))
-    q.run("SI", "SI units", _input("Hybrid liquefied sand", False, SI_PILE, soil, [1.0, 4.0]),
+    q.run("SI", "SI units", _input("Hybrid liquefied sand", False, SI_PILE, soil, depths),
           curves, False)
     return q.data
 
@@ -321,8 +333,9 @@ def _average_unit_weight(layers_gamma, x):
 
 def massive_rock() -> dict:
     q = PyProblem("py-massive-rock", 12, "Massive rock (Liang, Yang and Nusairat 2009)",
-                  "The printed p-y curves of massive rock (a sandstone, m_i = 17, GSI = 50) under "
-                  "3 m of stiff clay at 4 m (the wedge governs) and 10 m (deeper), SI units.",
+                  "The printed p-y curves of massive rock (a sandstone of 10 MPa, m_i = 17, "
+                  "GSI = 30) under 3 m of stiff clay at 3.1 m (0.1 m into the rock, where the "
+                  "wedge governs) and 8 m (where the flow around the pile governs), SI units.",
                   ["Liang, R., Yang, K., and Nusairat, J. (2009). p-y criterion for rock mass. "
                    "J. Geotech. Geoenviron. Eng., ASCE, 135(1).",
                    "Hoek, E., Carranza-Torres, C., and Corkum, B. (2002). Hoek-Brown failure "
@@ -332,12 +345,12 @@ def massive_rock() -> dict:
     pile = SI_ROCK_PILE
     b = pile["D"] / 1000.0
     EI = pile["E"] * ip.circle_inertia(b)
-    top, sigma_ci, nu, gsi, Ei = 3.0, 50000.0, 0.25, 50.0, 5.0e6
+    top, sigma_ci, nu, gsi, Ei = 3.0, 10000.0, 0.25, 30.0, 1.0e6
     soil = ip.layers(ip.layer(4, 0.0, top, [19.0, 100.0, 0.005]),
                      ip.layer(13, top, 15.0, [24.0, sigma_ci, 10, nu, gsi, Ei, 0.0]))
     profile = [(0.0, top, 19.0), (top, 15.0, 24.0)]
     curves = []
-    for d in (4.0, 10.0):
+    for d in (3.1, 8.0):
         H = d - top
         third = top + H / 3.0
         curve = py.MassiveRock(
@@ -349,7 +362,7 @@ def massive_rock() -> dict:
         governs = "wedge" if curve.pus < curve.pud else "flow around"
         curves.append((d, f"{d:g} m ({governs})", curve))
     q.run("SI", "SI units, rock type 10 (sandstones)",
-          _input("Massive rock", False, pile, soil, [4.0, 10.0], load=100.0), curves, False)
+          _input("Massive rock", False, pile, soil, [3.1, 8.0], load=100.0), curves, False)
     return q.data
 
 
@@ -395,17 +408,24 @@ def loess() -> dict:
 def cemented_silt() -> dict:
     q = PyProblem("py-cemented-c-phi", 15, "Cemented c-phi soil, static and cyclic",
                   "The printed p-y curves of a soil with cohesion and friction (c = 400 psf, "
-                  "phi = 30 degrees, k = 150 lb/in^3) at 3 ft and 15 ft, static and cyclic, "
-                  "US units.",
+                  "phi = 30 degrees, k from 150 lb/in^3 at the surface to 20 lb/in^3 at 60 ft) "
+                  "at 3 ft, 30 ft and 50 ft, where the curve is of its three types (parabolic, "
+                  "tri-linear, bi-linear), static and cyclic, US units.",
                   ["The sand wedge and flow-around resistances of Reese, Cox and Koop (1974), "
                    "OTC 2080, with the cohesive resistance of Matlock (1970), OTC 1204, combined "
                    "as in the model notes (docs/liquefied-and-cemented-py-models.md)."],
                   [_doc(py.CementedSilt), _doc(py.sand_wedge)])
-    gamma, c, phi, eps50, k, b = 115.0, 400.0, 30.0, 0.005, 150.0, US_PILE["D"]
-    soil = ip.layers(ip.layer(15, 0.0, 60.0, [gamma, c, phi, eps50, k]))
-    q.static_and_cyclic("Cemented c-phi soil", True, US_PILE, soil, [3.0, 15.0],
-                        lambda d, n: py.CementedSilt(b, gamma * PCF, c * PSF, phi, k, d * 12.0,
-                                                     cyclic=n is not None),
+    gamma, c, phi, eps50, b = 115.0, 400.0, 30.0, 0.005, US_PILE["D"]
+    k_top, k_bottom = 150.0, 20.0
+    soil = ip.layers(ip.layer(15, 0.0, 60.0, [gamma, c, phi, eps50, k_top],
+                              [gamma, c, phi, eps50, k_bottom]))
+
+    def k_at(depth_ft):
+        return k_top + (k_bottom - k_top) * depth_ft / 60.0
+
+    q.static_and_cyclic("Cemented c-phi soil", True, US_PILE, soil, [3.0, 30.0, 50.0],
+                        lambda d, n: py.CementedSilt(b, gamma * PCF, c * PSF, phi, k_at(d),
+                                                     d * 12.0, cyclic=n is not None),
                         label=lambda d, curve: f"{d:g} ft (type {curve.type})")
     return q.data
 
