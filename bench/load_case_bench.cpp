@@ -20,13 +20,13 @@
 #include <string>
 
 #include "allocation_count.h"
+#include "api/load_case.h"
 #include "input/input_reader.h"
 #include "load_case_setup.h"
 #include "model/node_table.h"
 #include "pycurves/py_framework.h"
 #include "ravok_core.h"
 #include "report/results_json.h"
-#include "run/load_case.h"
 #include "run/run_state.h"
 #include "run/units.h"
 #include "section/bending_driver.h"

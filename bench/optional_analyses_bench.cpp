@@ -20,8 +20,12 @@
 #include "allocation_count.h"
 #include "analysis/length_study.h"
 #include "analysis/optional_analyses.h"
+#include "api/load_case.h"
 #include "load_case_setup.h"
-#include "run/load_case.h"
+#include "report/buckling_report.h"
+#include "report/length_study_report.h"
+#include "report/pushover_report.h"
+#include "report/stiffness_matrix_report.h"
 #include "run/run_state.h"
 
 namespace {
@@ -69,6 +73,7 @@ void BM_StiffnessMatrix(benchmark::State& bench) {
       "FOUNDATION STIFFNESS\n0\n" + std::to_string(bench.range(0)) + "\n0\n",
       [&solutions](ravok::RunState& s) {
         ravok::Compute_Stiffness_Matrix(s);
+        ravok::Report_Stiffness_Matrix(s);
         solutions = s.run_results.stiffness_matrix.solutions;
       },
       solutions);
@@ -85,6 +90,7 @@ void BM_Pushover(benchmark::State& bench) {
           "\n0.05\n4.0\n100000.0\n",
       [&solutions](ravok::RunState& s) {
         ravok::Compute_Pushover(s);
+        ravok::Report_Pushover(s);
         solutions = s.run_results.pushover.solutions;
       },
       solutions);
@@ -101,6 +107,7 @@ void BM_LengthStudy(benchmark::State& bench) {
       bench, "", "",
       [&](ravok::RunState& s) {
         ravok::Compute_Length_Study(s, 1);
+        ravok::Report_Length_Study(s, 1);
         solutions = s.run_results.cases[0].length_study_solutions;
         points = static_cast<int>(s.run_results.cases[0].length_study.size());
       },
@@ -118,7 +125,9 @@ void BM_Buckling(benchmark::State& bench) {
       "PILE BUCKLING ANALYSIS DATA\n0\n" + std::to_string(bench.range(0)) +
           "\n10000.0\n0.0\n0.0\n0.0\n1000000.0\n",
       [&solutions](ravok::RunState& s) {
+        ravok::Limit_Buckling_Compression(s);
         ravok::Compute_Buckling(s);
+        ravok::Report_Buckling(s);
         solutions = s.run_results.buckling.solutions;
       },
       solutions);

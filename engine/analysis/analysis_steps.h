@@ -13,9 +13,9 @@
 
 #include "analysis/fd_solver.h"
 #include "analysis/load_case_iteration.h"
-#include "model/limits.h"
 #include "model/node_table.h"
 #include "pycurves/py_framework.h"
+#include "records/limits.h"
 #include "text/output_file.h"
 
 namespace ravok {
@@ -102,8 +102,8 @@ struct SeriesEnd {
 // step that does not converge. The load case's state is put back before
 // the return, after success and failure alike.
 template <class OnConverged>
-SeriesEnd Run_Steps(RunState& state, const StepTable& steps, std::string_view progress,
-                    const StepRules& rules, OnConverged&& on_converged) {
+SeriesEnd Run_Step_Series(RunState& state, const StepTable& steps, std::string_view progress,
+                          const StepRules& rules, OnConverged&& on_converged) {
   const std::unique_ptr<LoadCaseSnapshot> saved = Save_Load_Case_State(state);
   const int profile_case = saved->load_case.load_case;
   SeriesEnd end;

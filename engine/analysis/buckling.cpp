@@ -1,4 +1,4 @@
-// The trials of the buckling analysis, run by Run_Steps (analysis/
+// The trials of the buckling analysis, run by Run_Step_Series (analysis/
 // analysis_steps.h) on the full pile with the distributed loads and soil
 // movements of the last load case analysed: accepted from the sixth solution
 // on, divergent from the eleventh on.
@@ -9,8 +9,7 @@
 
 #include "analysis/analysis_steps.h"
 #include "analysis/optional_analyses.h"
-#include "model/pile_section.h"
-#include "report/buckling_report.h"
+#include "records/pile_section.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 
@@ -156,18 +155,22 @@ void Fit_Buckling_Curve(BucklingResults& results, double qmax) {
   results.limited_by_thrust = Same_Thrust(results.capacity, results.max_thrust);
 }
 
-void Compute_Buckling(RunState& state) {
-  const BucklingControl& control = state.model.loading.buckling;
+void Limit_Buckling_Compression(RunState& state) {
   BucklingResults& buckling = state.run_results.buckling;
-  double qmax = control.max_compression;
+  double qmax = state.model.loading.buckling.max_compression;
   const double structural = Structural_Limit(state);
   buckling.reduced_to_structure = structural > 0.0 && structural < qmax;
   if (buckling.reduced_to_structure) {
-    Write_Buckling_Capacity_Warning(state);
     qmax = structural;
     Record_Warning(state, 356);
   }
   buckling.max_compression = qmax;
+}
+
+void Compute_Buckling(RunState& state) {
+  const BucklingControl& control = state.model.loading.buckling;
+  BucklingResults& buckling = state.run_results.buckling;
+  const double qmax = buckling.max_compression;
 
   StepTable trials;
   Build_Buckling_Trials(control, qmax, trials);
@@ -175,17 +178,16 @@ void Compute_Buckling(RunState& state) {
   buckling.points.reserve(static_cast<std::size_t>(trials.count));  // before the trials
   const double limit = state.model.options.MaxDeflectionLimit;
   const SeriesEnd end =
-      Run_Steps(state, trials, "Computing lateral response of pile buckling trial ",
-                {.first_deflection_test = 11, .b_LimitConvergedDeflection = false}, [&](int) {
-                  // Beyond the allowable deflection: no point, the next trial
-                  // follows.
-                  if (std::fabs(Y(state.nodes, 1)) > limit) return;
-                  buckling.points.push_back(Point_Of_Trial(state));  // within the room
-                });
+      Run_Step_Series(state, trials, "Computing lateral response of pile buckling trial ",
+                      {.first_deflection_test = 11, .b_LimitConvergedDeflection = false}, [&](int) {
+                        // Beyond the allowable deflection: no point, the next trial
+                        // follows.
+                        if (std::fabs(Y(state.nodes, 1)) > limit) return;
+                        buckling.points.push_back(Point_Of_Trial(state));  // within the room
+                      });
   buckling.solutions = end.solutions;
   if (end.outcome == IterationOutcome::kRunError) return;
   Fit_Buckling_Curve(buckling, qmax);
-  Report_Buckling(state);
 }
 
 }  // namespace ravok

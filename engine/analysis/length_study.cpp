@@ -1,4 +1,4 @@
-// The trials of the pile-length study, run by Run_Steps (analysis/
+// The trials of the pile-length study, run by Run_Step_Series (analysis/
 // analysis_steps.h): each trial rebuilds the node table of its shorter pile
 // (h = L_k / N, w(i) over the new tributary lengths, soil movements by the
 // load-case rule), starts from the initial soil moduli and the strong-rock
@@ -13,7 +13,6 @@
 #include "analysis/analysis_steps.h"
 #include "analysis/run_results.h"
 #include "model/node_table.h"
-#include "report/length_study_report.h"
 #include "run/run_state.h"
 
 namespace ravok {
@@ -85,16 +84,14 @@ void Compute_Length_Study(RunState& state, int c) {
   const std::string progress = "Computing lateral response of pile for load case number " +
                                std::to_string(c) + ", trial length ";
   const SeriesEnd end =
-      Run_Steps(state, trials, progress,
-                {.first_deflection_test = 11, .b_LimitConvergedDeflection = false}, [&](int) {
-                  // A trial converged beyond the allowable deflection adds no
-                  // point; the next, shorter, trial still runs.
-                  if (std::fabs(Y(state.nodes, 1)) > limit) return;
-                  points.push_back(Point_Of_Trial(state));  // within the room reserved
-                });
+      Run_Step_Series(state, trials, progress,
+                      {.first_deflection_test = 11, .b_LimitConvergedDeflection = false}, [&](int) {
+                        // A trial converged beyond the allowable deflection adds no
+                        // point; the next, shorter, trial still runs.
+                        if (std::fabs(Y(state.nodes, 1)) > limit) return;
+                        points.push_back(Point_Of_Trial(state));  // within the room reserved
+                      });
   state.run_results.cases[static_cast<std::size_t>(c - 1)].length_study_solutions = end.solutions;
-  if (end.outcome == IterationOutcome::kRunError) return;
-  Report_Length_Study(state, c);
 }
 
 }  // namespace ravok

@@ -10,7 +10,6 @@
 
 #include "analysis/optional_analyses.h"
 #include "analysis/run_results.h"
-#include "report/pushover_report.h"
 #include "run/error_blocks.h"
 #include "run/messages.h"
 #include "run/run_state.h"
@@ -143,22 +142,19 @@ void Compute_Pushover(RunState& state) {
   pushover.steps.assign(static_cast<std::size_t>(steps.count), PushoverStep{});
   pushover.steps.clear();
 
-  const SeriesEnd end =
-      Run_Steps(state, steps, "Computing pile response for pushover case ",
-                {.first_deflection_test = 11}, [&](int j) {
-                  pushover.steps.emplace_back();  // within the room taken above
-                  Record_Step(state, j, pushover.steps.back());
-                  ++(state.head.i_Type_BC == 4 ? pushover.pinned_steps : pushover.fixed_steps);
-                });
+  const SeriesEnd end = Run_Step_Series(
+      state, steps, "Computing pile response for pushover case ", {.first_deflection_test = 11},
+      [&](int j) {
+        pushover.steps.emplace_back();  // within the room taken above
+        Record_Step(state, j, pushover.steps.back());
+        ++(state.head.i_Type_BC == 4 ? pushover.pinned_steps : pushover.fixed_steps);
+      });
   pushover.solutions = end.solutions;
   if (end.outcome == IterationOutcome::kNotANumber) {
     Report_Not_A_Number(state, end);
   } else if (end.step > 0 && end.outcome != IterationOutcome::kRunError) {
     Report_Failed_Step(state, end.iterations);
   }
-  // After an error that ends the run nothing more is written.
-  RAVOK_RETURN_IF_FAILED(state);
-  Report_Pushover(state);
 }
 
 }  // namespace ravok

@@ -12,7 +12,6 @@
 #include "analysis/lrfd_run.h"
 #include "analysis/optional_analyses.h"
 #include "analysis/run_results.h"
-#include "report/stiffness_matrix_report.h"
 #include "run/error_blocks.h"
 #include "run/messages.h"
 #include "run/run_state.h"
@@ -214,21 +213,20 @@ void Compute_Stiffness_Matrix(RunState& state) {
   }
 
   const SeriesEnd end =
-      Run_Steps(state, steps, "Computing pile response for pile-head stiffness matrix case ",
-                {.first_deflection_test = 6}, [&](int j) {
-                  Record_Step(state, matrix.steps[static_cast<std::size_t>(j - 1)]);
-                  ++matrix.computed_steps;
-                });
+      Run_Step_Series(state, steps, "Computing pile response for pile-head stiffness matrix case ",
+                      {.first_deflection_test = 6}, [&](int j) {
+                        Record_Step(state, matrix.steps[static_cast<std::size_t>(j - 1)]);
+                        ++matrix.computed_steps;
+                      });
   matrix.solutions = end.solutions;
   if (end.outcome == IterationOutcome::kNotANumber) {
     Report_Not_A_Number(state, end.iterations);
   } else if (end.step > 0 && end.outcome != IterationOutcome::kRunError) {
     Report_Failed_Step(state, end, matrix.steps[static_cast<std::size_t>(end.step - 1)]);
   }
-  // After an error that ends the run nothing more is written.
+  // After an error that ends the run the curve is left empty.
   RAVOK_RETURN_IF_FAILED(state);
   Fill_Curve(matrix);
-  Report_Stiffness_Matrix(state);
 }
 
 }  // namespace ravok

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "model/soil_profile.h"
+#include "records/soil_profile.h"
 #include "run/input_errors.h"
 #include "run/run_state.h"
 
@@ -208,7 +208,8 @@ const SoilRow kSoilRows[] = {
 
 }  // namespace
 
-bool Check_Quantity(RunState& state, std::string_view what, double value, Quantity quantity) {
+bool Check_Quantity(RunState& state, std::string_view what, const double& value,
+                    Quantity quantity) {
   const RangeRow& row = kRanges[static_cast<std::size_t>(quantity)];
   if (In_Range(row, value)) return true;
   Stop_With_Range_Error(state, what, value, row.expected);
@@ -238,11 +239,11 @@ bool Check_Soil_Property_Line(RunState& state, int layer, bool at_top) {
   SoilProfile& soil = state.model.soil;
   const int type = soil.i_SoilLayer_py_Type[layer];
   const SoilPoint& point = soil.point[at_top ? Top_Point(layer) : Bottom_Point(layer)];
-  const double k = at_top ? soil.k_top[layer] : soil.k_bottom[layer];
+  const double& k = at_top ? soil.k_top[layer] : soil.k_bottom[layer];
   for (const SoilRow& row : kSoilRows) {
     if (row.type != type) continue;
     for (const SoilField& field : row.fields) {
-      const double value = field.member == nullptr ? k : point.*field.member;
+      const double& value = field.member == nullptr ? k : point.*field.member;
       if (In_Range(kRanges[static_cast<std::size_t>(field.quantity)], value)) continue;
       return Check_Quantity(state,
                             std::string(field.name) + " at the " + (at_top ? "top" : "bottom") +

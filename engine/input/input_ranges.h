@@ -53,13 +53,14 @@ enum class Quantity : unsigned char {
 };
 
 // Checks `value` against the range of `quantity`; outside it raises Input
-// Data Error 92 naming `what` and returns false.
-bool Check_Quantity(RunState& state, std::string_view what, double value, Quantity quantity);
+// Data Error 92 naming `what` and returns false. `value` is the stored
+// value itself, so that the block can name the line it was read from.
+bool Check_Quantity(RunState& state, std::string_view what, const double& value, Quantity quantity);
 
 // Several values of one input line, checked in order.
 struct QuantityValue {
   std::string_view what;
-  double value;
+  const double& value;
   Quantity quantity;
 };
 bool Check_Quantities(RunState& state, std::initializer_list<QuantityValue> values);

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "input/input_text.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 
@@ -77,6 +78,10 @@ void Read_Input_Data(RunState& state) {
     }
     RAVOK_RETURN_IF_FAILED(state);
   }
+  // What the reader kept to explain its own errors does not concern the
+  // errors found later in the run.
+  state.input.statement = StatementLines{};
+  state.input.unmatched = UnmatchedText{};
   if (!state.model.options.b_ComputeInteraction) Build_Axial_Thrust_List(state);
 }
 

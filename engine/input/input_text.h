@@ -17,28 +17,15 @@
 #include <string_view>
 #include <vector>
 
+#include "records/input_text.h"
+
 namespace ravok {
 
 struct RunState;
 
-struct InputText {
-  std::vector<std::string> lines;  // the lines read, without their line endings
-  std::size_t next = 0;            // index of the next line to read
-  // The input data file the later lines come from (input/input_file.h);
-  // none when the whole text was loaded at once.
-  std::FILE* source = nullptr;
-  std::size_t bytes_read = 0;
-  std::size_t max_bytes = 0;
-  bool too_large = false;  // the file ran past max_bytes
-};
-
 // Splits file contents into lines (LF or CR LF endings; a byte-order mark at
 // the start dropped).
 void Load_Input_Text(InputText& input, std::string_view contents);
-
-// One line of the input, cut at 256 characters and without trailing blanks:
-// the form in which keyword lines are compared.
-std::string Keyword_Form(std::string_view line);
 
 // Reads the next line whole (cut at 256 characters, blanks kept). Returns
 // false at the end of the file; nothing is reported.
@@ -77,10 +64,15 @@ inline constexpr int kInputErrorBadValue = 33;
 // Warning raised for each data line that holds values beyond those its
 // statement reads.
 inline constexpr int kWarningValuesLeftUnread = 360;
+// Warning raised for each statement whose first line holds fewer values than
+// it needs, so that it took the rest from the lines that follow.
+inline constexpr int kWarningStatementContinued = 361;
 
-// Writes the block of a value that cannot be read and stops the run.
+// Writes the block of a value that cannot be read and stops the run;
+// `target` is where the value was to be stored.
 void Stop_With_Bad_Value(RunState& state, std::string_view what, std::string_view value,
-                         std::string_view expected, std::size_t line_index);
+                         std::string_view expected, std::size_t line_index,
+                         const void* target = nullptr);
 
 // Writes the block of a premature end of the input data file and stops.
 void Stop_With_End_Of_File(RunState& state, std::string_view what);

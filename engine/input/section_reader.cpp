@@ -9,6 +9,7 @@
 #include "input/input_ranges.h"
 #include "input/input_reader.h"
 #include "input/input_text.h"
+#include "input/input_units.h"
 #include "input/section_reading.h"
 #include "report/input_echo.h"
 #include "run/input_errors.h"
@@ -340,6 +341,11 @@ void Stop_Section_Out_Of_Order(RunState& state, int expected, int found) {
   // The heading's five stars and "Input Error" are the system's own text for this error.
   Write_Lines_To_Both(state, {"", "", "***** Input Error No. 99 *****", "",
                               "The input line was unrecognized or is out-of-order"});
+  // The number read where the bar lines of a misspelt layout would have
+  // stood: the note on that layout.
+  const std::vector<std::string> note = Unmatched_Text_Lines(state);
+  if (!note.empty()) Write_Lines_To_Both(state, {""});
+  for (const std::string& text : note) Write_Lines_To_Both(state, {text});
   Stop_With_Input_Error(state, 99);
 }
 

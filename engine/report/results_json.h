@@ -7,7 +7,7 @@
 // object; the moment-curvature curves keep the units of the section tables.
 // A value that is not a finite number is never written: a record that
 // holds one gives a document with the run's outcome and no results (the
-// run reports Runtime Error 97 for it, run/json_output.h).
+// run reports Runtime Error 97 for it, api/json_output.h).
 #pragma once
 
 #include <string>

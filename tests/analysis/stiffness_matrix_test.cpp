@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "analysis/optional_analyses.h"
+#include "api/load_case.h"
 #include "pycurves/py_fixture.h"
 #include "ravok_core.h"
-#include "run/load_case.h"
 #include "support/soft_clay_pile.h"
 #include "support/test_support.h"
 

@@ -9,11 +9,11 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "api/json_output.h"
+#include "api/output_checks.h"
 #include "ravok_core.h"
 #include "report/results_json.h"
-#include "run/json_output.h"
 #include "run/messages.h"
-#include "run/output_checks.h"
 #include "support/soft_clay_pile.h"
 #include "support/test_support.h"
 

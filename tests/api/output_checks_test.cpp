@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "api/output_checks.h"
 #include "report/plot_file.h"
-#include "run/output_checks.h"
 #include "run/run_state.h"
 #include "support/test_support.h"
 #include "text/plot_fields.h"
@@ -51,7 +51,7 @@ TEST(OutputChecks, ValueThatIsNotFiniteIsRuntimeError97) {
        [](RunState& s, double v) {
          std::string record;
          Plot_Real15(record, v);
-         Write_Plot_Record(s, record);
+         Write_Plot_Record(s.plot, record);
        },
        inf, 297},
       {"finite values", [](RunState& s, double v) { Write_Number(s.report, v, 12); }, 1.0e300, 0},

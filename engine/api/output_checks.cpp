@@ -1,4 +1,4 @@
-#include "run/output_checks.h"
+#include "api/output_checks.h"
 
 #include <cstdio>
 #include <string>

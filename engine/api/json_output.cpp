@@ -1,14 +1,14 @@
-#include "run/json_output.h"
+#include "api/json_output.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <system_error>
 
+#include "api/output_checks.h"
 #include "report/results_json.h"
 #include "run/error_blocks.h"
 #include "run/messages.h"
-#include "run/output_checks.h"
 #include "run/run_state.h"
 
 namespace ravok {

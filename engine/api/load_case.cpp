@@ -6,7 +6,7 @@
 // 21) or a deflection that is not a number (Runtime Error 28) writes its
 // error block and its results as they stand, and the run goes on with the
 // next load case.
-#include "run/load_case.h"
+#include "api/load_case.h"
 #include "run/error_blocks.h"
 
 #include <cmath>
@@ -18,7 +18,7 @@
 #include "analysis/lrfd_run.h"
 #include "analysis/run_results.h"
 #include "model/node_table.h"
-#include "model/soil_profile.h"
+#include "report/length_study_report.h"
 #include "report/lrfd_report.h"
 #include "report/plot_file.h"
 #include "report/results.h"
@@ -132,7 +132,7 @@ void Report_Unstable(RunState& state) {
 // After Runtime Error 9, 10, 21 or 28: the end line, the error cleared, the
 // results as they stand.
 void End_Failed_Load_Case(RunState& state, int k, IterationOutcome outcome) {
-  const int number = state.i_Error_Code - 200;
+  const int number = fn_Load_Case_Runtime_Error(outcome);
   Write_Lines_To_Both(
       state,
       {"", "The analysis ended due to runtime error No. " + std::to_string(number) + ".", ""});
@@ -153,6 +153,8 @@ void End_Converged_Load_Case(RunState& state, int k) {
                 {"", "Computing top deflection vs. pile embedment length for load case " +
                          std::to_string(k) + "."});
     Compute_Length_Study(state, k);
+    RAVOK_RETURN_IF_FAILED(state);
+    Report_Length_Study(state, k);
     RAVOK_RETURN_IF_FAILED(state);
   } else {
     Write_Plot_Line11(state, k, lrfd);
