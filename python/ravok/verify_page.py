@@ -145,11 +145,13 @@ def _figure_svg(spec: dict, result) -> str:
                 axes.text(0.02, 0.02, f"{series['label']}: {error}", transform=axes.transAxes,
                           fontsize=7, color="#a01818")
                 continue
+            # A computed series and its expected curve may share a colour.
+            colour = {"color": series["color"]} if "color" in series else {}
             if series.get("style") == "points":
                 axes.plot(x, y, linestyle="none", marker="o", markersize=3.5,
-                          markerfacecolor="none", label=series["label"])
+                          markerfacecolor="none", label=series["label"], **colour)
             else:
-                axes.plot(x, y, linewidth=1.3, label=series["label"])
+                axes.plot(x, y, linewidth=1.3, label=series["label"], **colour)
         axes.set_xlabel(spec["xlabel"])
         axes.set_ylabel(spec["ylabel"])
         if spec.get("invert_y"):

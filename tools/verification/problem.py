@@ -108,13 +108,15 @@ class Problem:
 
 
 def computed_series(label: str, run: str, x: dict, y: dict, x_scale: float = 1.0,
-                    y_scale: float = 1.0) -> dict:
-    return {"label": label, "run": run, "x": x, "y": y, "x_scale": x_scale, "y_scale": y_scale,
-            "style": "points"}
+                    y_scale: float = 1.0, color: str | None = None) -> dict:
+    series = {"label": label, "run": run, "x": x, "y": y, "x_scale": x_scale,
+              "y_scale": y_scale, "style": "points"}
+    return series if color is None else dict(series, color=color)
 
 
-def expected_series(label: str, x, y, style: str = "line") -> dict:
-    return {"label": label, "x": _plain(x), "y": _plain(y), "style": style}
+def expected_series(label: str, x, y, style: str = "line", color: str | None = None) -> dict:
+    series = {"label": label, "x": _plain(x), "y": _plain(y), "style": style}
+    return series if color is None else dict(series, color=color)
 
 
 def source(kind: str, citations: list[str], equations: list[str]) -> dict:

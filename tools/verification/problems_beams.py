@@ -82,11 +82,12 @@ def _profile_figures(p: Problem, run: str, beams, L: float, labels) -> None:
         series = []
         for k, (beam, label) in enumerate(zip(beams, labels)):
             values = beam.deflection(depth_ft) if key == "deflection" else beam.moment(depth_ft)
-            series.append(expected_series(f"closed form, {label}", values, depth_ft / 12.0))
+            series.append(expected_series(f"closed form, {label}", values, depth_ft / 12.0,
+                                          color=f"C{k}"))
             series.append(computed_series(f"Ravok, {label}", run,
                                           json_value(f"load_cases/{k}/nodes/{key}"),
                                           json_value(f"load_cases/{k}/nodes/depth"),
-                                          y_scale=1.0 / 12.0))
+                                          y_scale=1.0 / 12.0, color=f"C{k}"))
         p.figure(f"{what} against depth ({run})", f"{what} ({unit})",
                  "Depth below pile head (ft)", series, invert_y=True)
 

@@ -17,10 +17,11 @@ GROUP = "p-y curves"
 
 CURVE_TOLERANCE = 1.0e-6
 CURVE_REASON = (
-    "the printed curve and the expected one evaluate the same equations in double precision "
-    "from the same input values; they differ by the order of the operations and the unit "
-    "conversions of the input (parts in 1e12), and by constants the engine writes with ten "
-    "digits (1e-9); 1e-6 of the curve's largest value catches any fault of a term")
+    "the same equations from the same input in double precision: they differ by rounding and "
+    "the unit conversions of the input (1e-12) and by constants written to ten digits (1e-9); "
+    "1e-6 of the largest value catches a fault of any term")
+DEFLECTION_REASON = ("multiples of the curve's reference deflections (y50, y_m, y_A, ...), "
+                     "computed alike: 1e-6 of the largest")
 
 # The piles of the p-y problems: elastic, so that only the soil is tested.
 US_PILE = {"E": 29.0e6, "D": 24.0, "length": 60.0}
@@ -71,17 +72,15 @@ class PyProblem:
             where = f"py_curves/[depth={ip.num(internal)}]"
             y = curve.printed_y()
             p.check(f"{name}, {label}: printed deflections", name, json_value(f"{where}/y"), y,
-                    relative_to_peak(CURVE_TOLERANCE),
-                    "the deflections of the printed curve follow from the curve's own "
-                    "reference deflections (y50, y_m, y_A, ...): " + CURVE_REASON, length_unit)
+                    relative_to_peak(CURVE_TOLERANCE), DEFLECTION_REASON, length_unit)
             p.check(f"{name}, {label}: soil resistance", name, json_value(f"{where}/p"),
                     curve.p(y), relative_to_peak(CURVE_TOLERANCE), CURVE_REASON, force_unit)
             if depth == curves[0][0]:
                 # The plot output file, which a host draws, holds the same curve.
                 p.check(f"{name}, {label}: soil resistance in the plot output file", name,
                         plot_value(f"{where}/p"), curve.p(y), relative_to_peak(CURVE_TOLERANCE),
-                        "the plot file writes 7 significant digits (0.1234567E+03: a rounding "
-                        "of up to 5e-7 of a value): " + CURVE_REASON, force_unit)
+                        "the plot file writes 7 significant digits (0.1234567E+03), a rounding "
+                        "of up to 5e-7 of a value; 1e-6 of the largest", force_unit)
             dense = np.linspace(0.0, float(np.max(y)), 150)
             p.figure(f"p-y curve at {label}, run {name}", f"Deflection y ({length_unit})",
                      f"Soil resistance p ({force_unit})",
@@ -550,7 +549,7 @@ def layering_correction() -> dict:
     y = curve.printed_y()
     p.check("curve at 15 ft: printed deflections", "US", json_value(f"{where}/y"), y,
             relative_to_peak(CURVE_TOLERANCE), "y50 does not depend on the depth: " +
-            CURVE_REASON, "in")
+            DEFLECTION_REASON, "in")
     p.check("curve at 15 ft: soil resistance", "US", json_value(f"{where}/p"), curve.p(y),
             relative_to_peak(round(p_tol, 7)),
             "p_u grows by (gamma' b + 0.5 c) per inch of depth; the engine's integration and "

@@ -86,10 +86,13 @@ def _steel_problem(pid, order, title, purpose, citation, section_lines, steel: S
                 "curvature", "in-kips")
         dense = np.linspace(grid[0], grid[-1], 120)
         series.append(expected_series(f"exact, {label(thrust)}", dense,
-                                      [steel.moment(phi, thrust)[0] for phi in dense]))
-        series.append(computed_series(f"Ravok, {label(thrust)}", run, json_value(f"{where}/curvature"),
-                                      json_value(f"{where}/moment")))
-    series.append(expected_series("Z Fy", [0.0, float(series[0]["x"][-1])], [Z * Fy, Z * Fy]))
+                                      [steel.moment(phi, thrust)[0] for phi in dense],
+                                      color=f"C{t}"))
+        series.append(computed_series(f"Ravok, {label(thrust)}", run,
+                                      json_value(f"{where}/curvature"),
+                                      json_value(f"{where}/moment"), color=f"C{t}"))
+    series.append(expected_series("Z Fy", [0.0, float(series[0]["x"][-1])], [Z * Fy, Z * Fy],
+                                  color="0.4"))
     p.figure("Moment against curvature", "Curvature (rad/in)", "Moment (in-kips)", series)
     return p.data
 
@@ -202,13 +205,17 @@ def rc_shaft() -> dict:
                 relative(round(3.0 * max(errors), 6)),
                 f"three times the slicing error at these curvatures ({max(errors):.2g}, 100 "
                 "strips against the exact integral)", "in-kips")
-        dense = np.linspace(grid[0], phi_n, 60)
-        series.append(expected_series(f"strain compatibility, {thrust:g} kips", dense,
-                                      [rc.moment(phi, thrust)[0] for phi in dense]))
-        series.append(computed_series(f"Ravok, {thrust:g} kips", run, json_value(f"{where}/curvature"),
-                                      json_value(f"{where}/moment")))
+        # The table keeps its largest moment so far (the plateau at M_cr):
+        # the expected curve is drawn the same way.
+        dense = np.linspace(grid[0], phi_n, 80)
+        envelope = np.maximum.accumulate([rc.moment(phi, thrust)[0] for phi in dense])
+        series.append(expected_series(f"strain compatibility, {thrust:g} kips (largest moment "
+                                      "so far)", dense, envelope, color=f"C{t}"))
+        series.append(computed_series(f"Ravok, {thrust:g} kips", run,
+                                      json_value(f"{where}/curvature"),
+                                      json_value(f"{where}/moment"), color=f"C{t}"))
         series.append(expected_series(f"Mn at eps_c = 0.003, {thrust:g} kips", [phi_n], [m_n],
-                                      style="points"))
+                                      style="points", color="k"))
     p.figure("Moment against curvature", "Curvature (rad/in)", "Moment (in-kips)", series)
     return p.data
 
