@@ -9,6 +9,7 @@ import sys
 
 from .page import write_results_page
 from .plotfile import PlotFileError
+from .results import ResultsFileError
 
 
 def main(argv=None) -> int:
@@ -22,14 +23,15 @@ def main(argv=None) -> int:
     commands = parser.add_subparsers(dest="command", required=True)
     plot = commands.add_parser("plot", help="draw the figures of a run and its results page")
     plot.add_argument("plot_file", help="the plot output file of the run (STEM.plt)")
-    commands.add_parser("verify", help="run the verification manual (see python3 -m ravok verify "
-                        "--help)", add_help=False)
     plot.add_argument("-o", "--output", metavar="DIR",
                       help="folder for the SVG files and index.html (default: beside the file)")
+    # Listed for the help text; handled above (ravok.verify has its own parser).
+    commands.add_parser("verify", help="run the verification manual (see python3 -m ravok verify "
+                        "--help)", add_help=False)
     arguments = parser.parse_args(argv)
     try:
         index = write_results_page(arguments.plot_file, arguments.output)
-    except (OSError, PlotFileError) as error:
+    except (OSError, PlotFileError, ResultsFileError) as error:
         print(f"ravok plot: {error}", file=sys.stderr)
         return 1
     print(index)
