@@ -56,6 +56,11 @@ constexpr CommandUsage kCommandUsage[] = {
      "      file, which may not be the input). An input the reader refuses gives\n"
      "      its numbered input error on the standard error stream, naming the\n"
      "      JSON path; nothing is written.\n"},
+    {"verify",
+     "  ravok verify [--out DIR]\n"
+     "      Run the verification manual through this program and write its report,\n"
+     "      DIR/index.html (default DIR: ./ravok-verification); exit code 0 only when\n"
+     "      every problem passes (ravok verify --help: its options and exit codes).\n"},
     {"rgo",
      "  ravok rgo [MODE]\n"
      "      Run as the interactive host does: the four file names are read from\n"
@@ -244,6 +249,8 @@ int Main(const std::vector<std::string>& arguments) {
     std::cout << "ravok " << Build_Version_String() << " (release " << Build_Release() << ")\n";
     return kExitOk;
   }
+  // The manual has exit codes of its own and tells them in its own help.
+  if (command == "verify") return Verify_Command(arguments);
   for (const CommandEntry& entry : kCommands) {
     if (command != entry.name) continue;
     if (Help_Asked(arguments)) {

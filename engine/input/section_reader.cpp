@@ -13,6 +13,7 @@
 #include "input/model_cursor.h"
 #include "input/model_names.h"
 #include "input/section_reading.h"
+#include "records/unit_system.h"
 #include "report/input_echo.h"
 #include "run/input_errors.h"
 #include "run/messages.h"
@@ -453,7 +454,7 @@ void Read_Sections(RunState& state) {
   table.nPropertyPoints = 2 * count;
   table.point[0].distance = 0.0;
 
-  const bool si = model.options.IUNITS == 2;
+  const bool si = Is_SI(model.options);
   double running_depth = 0.0;
   ModelScope sections(state, "sections", ModelShape::kArray);
   for (int n = 1; n <= count; ++n) {
@@ -472,8 +473,7 @@ void Read_Sections(RunState& state) {
 }
 
 void Convert_Sections_To_Internal_Units(RunState& state) {
-  if (state.model.options.IUNITS != 1) return;
-  constexpr double kInchesPerFoot = 12.0;
+  if (!Is_Us_Customary(state.model.options)) return;
   SectionTable& table = state.model.sections;
   const int count = std::clamp(state.model.nSections, 0, kMaxSections);
   for (int n = 0; n < count; ++n) {
