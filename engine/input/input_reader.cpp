@@ -82,7 +82,7 @@ void Read_Input_Data(RunState& state) {
   // errors found later in the run.
   state.input.statement = StatementLines{};
   state.input.unmatched = UnmatchedText{};
-  if (!state.model.options.b_ComputeInteraction) Build_Axial_Thrust_List(state);
+  Build_Axial_Thrust_List(state);
 }
 
 std::vector<std::string_view> Section_Keywords() {

@@ -411,7 +411,9 @@ void Read_Sections(RunState& state) {
   // section is read. A count of zero is left to the input echo, which
   // reports it the same way.
   if (count < 0 || count > kMaxSections) {
-    Stop_With_Property_Point_Count(state, 2 * count);
+    // Twice any 32-bit count fits in 64 bits (2 x 2147483647 does not fit
+    // in 32).
+    Stop_With_Property_Point_Count(state, 2LL * count);
     return;
   }
   model.nSections = count;

@@ -497,6 +497,9 @@ TEST(SectionReader, RejectedValues) {
        "The number of points to define the pile properties is 2 to 40, not the input value of "
        "42"},
       {"negative count", "-1\n", 117, "is 2 to 40, not the input value of -2"},
+      // Twice the count, the number of property points, beyond 32 bits.
+      {"largest count", "2147483647\n", 117, "is 2 to 40, not the input value of 4294967294\n"},
+      {"smallest count", "-2147483647\n", 117, "is 2 to 40, not the input value of -4294967294\n"},
       {"303 bars", "1\n" + Shaft(1, circle_bars, kUnconfined), 190,
        "bundles times bars per bundle) of section 1 (SECTIONS) is 303."},
       {"301 manual bars",
@@ -550,12 +553,60 @@ TEST(SectionReader, RejectedValues) {
        "the curvature at point 2 is not greater than zero."},
       {"origin last", "1\n1\n-13\n30.0\n0.0\n36.0\n1\n0.0\n2\n1.0E6\n1.0E-4\n0.0\n0.0\n", 193,
        "no point with a positive stiffness follows the origin point 2."},
+      // Values that once gave an infinite stiffness or curvature, or a curve
+      // whose lookup by curvature divided by a zero segment.
+      {"curvature of 1e-308",
+       "1\n1\n-13\n30.0\n0.0\n36.0\n1\n0.0\n2\n1.0E6\n1.0E-308\n2.0E6\n1.0E-3\n", 192,
+       "The curvature at point 1 of section 1 (SECTIONS) ="},
+      {"stiffness M / phi beyond 1e20",
+       "1\n1\n-13\n30.0\n0.0\n36.0\n1\n0.0\n2\n1.0E15\n1.0E-15\n2.0E15\n1.0E-3\n", 192,
+       "The bending stiffness (moment / curvature) at point 1 of section 1 (SECTIONS) ="},
+      {"curvature M / EI beyond 1e15", user_head + "1\n0.0\n2\n1.0E6\n1.0E-12\n2.0E6\n1.0E10\n",
+       192, "The curvature (moment / bending stiffness) at point 1 of section 1 (SECTIONS) ="},
+      {"negative moment", user_head + "1\n0.0\n2\n-1.0E6\n1.0E10\n2.0E6\n1.0E10\n", 192,
+       "The curvature (moment / bending stiffness) at point 1 of section 1 (SECTIONS) ="},
+      {"curvature falling", user_head + "1\n0.0\n3\n0.0\n1.0E10\n1.0E6\n1.0E10\n2.0E6\n1.0E11\n",
+       193, "the curvature at point 3 is smaller than at point 2"},
+      {"moment back to zero", user_head + "1\n0.0\n3\n0.0\n1.0E10\n1.0E6\n1.0E10\n0.0\n1.0E10\n",
+       193, "the curvature at point 3 is smaller than at point 2"},
   };
   for (const Case& c : cases) {
     const ReadResult result = Read_Sections_Text(c.sections);
     EXPECT_EQ(result.status(), c.status) << c.name << "\n" << result.report;
     EXPECT_NE(result.report.find(c.problem), std::string::npos) << c.name << "\n" << result.report;
     EXPECT_NE(result.messages.find(c.problem), std::string::npos) << c.name;
+  }
+}
+
+// The concrete laws need f'c above 56.25 psi, where the modulus of rupture
+// 7.5 sqrt(f'c) reaches f'c and the cracking strain stops being a number
+// (a strength in ksi or MPa, or a line cut short, "28000.0" read as
+// "280"): the reader takes 100 psi (689.5 kPa) and up.
+TEST(SectionReader, ConcreteStrengthFromOneHundredPsi) {
+  struct Case {
+    const char* fc;
+    bool si;
+    int status;
+  };
+  const Case cases[] = {
+      {"100.0", false, 0}, {"99.9", false, 192}, {"4.0", false, 192},
+      {"689.5", true, 0},  {"689.4", true, 192}, {"280", true, 192},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.fc) + (c.si ? " kPa" : " psi"));
+    const std::string shaft = "1\n1\n1\n12.0\n0.0\n600.0\n" + std::string(c.fc) +
+                              "\n20.0\nUse default concrete tensile strength\n"
+                              "Use internal stress-strain curve for concrete\n"
+                              "Rebar Arrangement Not Same As Section Above\nRebar in circle\n"
+                              "420000.0\n200000000.0\n6\n1\n25\n25.0\n500.0\n50.0\n0.0\n" +
+                              kUnconfined;
+    const ReadResult result = Read_Sections_Text(shaft, c.si);
+    EXPECT_EQ(result.status(), c.status) << result.report;
+    if (c.status == 0) continue;
+    EXPECT_TRUE(
+        Contains(result.report, "The concrete compressive strength of section 1 (SECTIONS) ="));
+    EXPECT_TRUE(Contains(result.report, c.si ? "It must be between 689.5 and 1.0E+15 kPa"
+                                             : "It must be between 100 and 1.0E+15 psi"));
   }
 }
 
