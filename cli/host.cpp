@@ -39,13 +39,15 @@ constexpr CommandUsage kCommandUsage[] = {
      "      the last argument and no INPUT has been named before it.\n"
      "      An error that stops the analysis is told on the standard error stream.\n"},
     {"batch",
-     "  ravok batch [-j N] [--decimal-comma] [--summary FILE] (INPUT... | --manifest FILE)\n"
+     "  ravok batch [-j N] [--decimal-comma] [--summary FILE] [--outputs all|summary|none]\n"
+     "              (INPUT... | --manifest FILE)\n"
      "      Analyse many input data files at once, N at a time (default: one per\n"
      "      core), each writing its three files as run does. A manifest names one\n"
      "      input per line (relative to the manifest's folder; # starts a comment).\n"
      "      Writes a summary CSV (default batch-summary.csv) and exits 0 only when\n"
      "      every analysis ended normally. Nothing is written when the summary or\n"
-     "      an output would replace an input, the manifest or another output.\n"},
+     "      an output would replace an input, the manifest or another output.\n"
+     "      --outputs summary writes the summary alone, none writes no file.\n"},
     {"rgo",
      "  ravok rgo [MODE]\n"
      "      Run as the interactive host does: the four file names are read from\n"

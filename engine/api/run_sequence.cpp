@@ -97,10 +97,15 @@ bool Check_Names_Distinct(RunState& state) {
                                Resolve_Path(state.working_directory, state.names.plot),
                                Resolve_Path(state.working_directory, state.names.messages),
                                Resolve_Path(state.working_directory, state.names.json)};
-  // The JSON results file takes part only when one is named.
+  // The JSON results file takes part only when one is named, the three
+  // output files only when they are written.
   const int files = state.names.json.empty() ? 4 : 5;
+  const auto takes_part = [&state](int file) {
+    return (file != 1 && file != 2 && file != 3) || state.environment.write_output_files;
+  };
   for (int later = 1; later < files; ++later) {
     for (int earlier = 0; earlier < later; ++earlier) {
+      if (!takes_part(later) || !takes_part(earlier)) continue;
       if (!Same_File(paths[later], paths[earlier])) continue;
       std::string problem = "Problem:  The name of ";
       problem += kFileDescriptions[later];
@@ -135,6 +140,8 @@ bool Open_Files(RunState& state, InputFile& input_file) {
   const bool comma[] = {state.decimal_comma, false, state.decimal_comma, false};
   const int files = state.names.json.empty() ? 3 : 4;
   for (int i = 0; i < files; ++i) {
+    // Files not written stay closed: what is written to them is dropped.
+    if (i < 3 && !state.environment.write_output_files) continue;
     const std::string path = Resolve_Path(directory, *names[i]);
     if (!Open_Output(*outputs[i], path, comma[i])) {
       std::string problem = "Problem:  ";
