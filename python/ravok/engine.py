@@ -18,6 +18,8 @@ import operator
 import os
 import time
 
+from .status import exit_code_for_status
+
 __all__ = ["Run", "LoadCase", "run", "run_many", "exit_code_for_status"]
 
 
@@ -29,19 +31,6 @@ def _engine():
             "ravok.run needs the compiled module ravok._engine: build the project "
             "(cmake --build build) and put build/python on PYTHONPATH") from error
     return engine
-
-
-def exit_code_for_status(status):
-    """The exit code `ravok run` gives for a run status code: 0 normal end
-    (warnings included), 1 load cases without solution, 2 input error,
-    3 runtime or internal error."""
-    if status == -500:
-        return 1
-    if status <= 0:
-        return 0
-    if 101 <= status <= 199:
-        return 2
-    return 3
 
 
 def _fixed_time_from_environment():

@@ -9,17 +9,13 @@
 #include <pybind11/stl.h>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <filesystem>
-#include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "analysis/result_fields.h"
+#include "api/run_pool.h"
 #include "ravok_core.h"
 
 namespace py = pybind11;
@@ -80,15 +76,7 @@ struct RunReply {
 };
 
 ravok::RunFileNames Names_For(const RunRequest& request) {
-  namespace fs = std::filesystem;
-  fs::path stem = fs::path(request.input).filename();
-  stem.replace_extension();
-  const fs::path folder =
-      request.outdir.empty() ? fs::path(request.input).parent_path() : fs::path(request.outdir);
-  const auto beside = [&](const char* extension) {
-    return (folder / (stem.string() + extension)).string();
-  };
-  return {request.input, beside(".out"), beside(".plt"), beside(".msg")};
+  return ravok::Output_Files_Of(request.input, request.outdir);
 }
 
 RunReply Run_One(const RunRequest& request) {
@@ -176,19 +164,6 @@ py::dict Run(const RunRequest& request) {
   return Reply_Dict(request, reply);
 }
 
-// How often the calling thread looks for a signal (Ctrl-C) while the
-// analyses run: soon enough for a person, rare enough to cost nothing.
-constexpr std::chrono::milliseconds kSignalCheckInterval{50};
-
-// The shared state of run_many's threads.
-struct ManyRuns {
-  std::atomic<std::size_t> next{0};
-  std::atomic<bool> stop{false};  // take no further run (a signal arrived)
-  std::mutex mutex;
-  std::condition_variable all_done;
-  std::size_t running = 0;  // threads still taking runs (under `mutex`)
-};
-
 // Many runs on `jobs` threads, none holding the interpreter lock while it
 // analyses; the results in the order of the requests. The calling thread
 // looks for signals meanwhile: when a handler raises (KeyboardInterrupt for
@@ -199,31 +174,13 @@ py::list Run_Many(const std::vector<RunRequest>& requests, int jobs) {
   bool interrupted = false;
   {
     py::gil_scoped_release release;
-    ManyRuns many;
-    auto worker = [&]() {
-      for (std::size_t j = many.next++; j < requests.size() && !many.stop; j = many.next++) {
-        replies[j] = Run_One(requests[j]);
-      }
-      const std::lock_guard<std::mutex> lock(many.mutex);
-      if (--many.running == 0) many.all_done.notify_one();
-    };
-    const auto threads = std::min<std::size_t>(static_cast<std::size_t>(std::max(jobs, 1)),
-                                               std::max<std::size_t>(requests.size(), 1));
-    many.running = threads;
-    std::vector<std::thread> pool;
-    for (std::size_t t = 0; t < threads; ++t) pool.emplace_back(worker);
-    std::unique_lock<std::mutex> lock(many.mutex);
-    while (!many.all_done.wait_for(lock, kSignalCheckInterval, [&] { return many.running == 0; })) {
-      lock.unlock();
-      if (!interrupted) {
-        const py::gil_scoped_acquire acquire;
-        interrupted = PyErr_CheckSignals() != 0;
-      }
-      many.stop = many.stop || interrupted;
-      lock.lock();
-    }
-    lock.unlock();
-    for (std::thread& thread : pool) thread.join();
+    ravok::Run_On_Threads(
+        requests.size(), jobs, [&](std::size_t j) { replies[j] = Run_One(requests[j]); },
+        [&] {
+          const py::gil_scoped_acquire acquire;
+          interrupted = PyErr_CheckSignals() != 0;
+          return !interrupted;
+        });
   }
   if (interrupted) throw py::error_already_set();
   py::list results;
@@ -265,4 +222,10 @@ PYBIND11_MODULE(_engine, module) {
   module.def("run_many", &Run_Many, py::arg("requests"), py::arg("jobs"),
              "Runs many analyses on `jobs` threads; returns their results in order.");
   module.def("engine_version", [] { return std::string(ravok::Build_Version_String()); });
+  // What a run status means, from the engine's one table of it.
+  module.def("exit_code_for_status", &ravok::Exit_Code_For_Status, py::arg("status"));
+  module.def("describe_status", &ravok::Describe_Status, py::arg("status"));
+  module.def(
+      "status_ended", [](int status) { return std::string(ravok::Status_Meaning(status).ended); },
+      py::arg("status"));
 }

@@ -350,20 +350,5 @@ TEST(Cli, AFixedClockWithinTheYearsTheReportShows) {
   EXPECT_EQ(Read_File(dir.File("pile.out")).find(", 10000"), std::string::npos);
 }
 
-TEST(Cli, ExitCodesFollowTheStatus) {
-  struct Case {
-    int status;
-    int exit_code;
-  };
-  const Case cases[] = {{0, 0},   {-303, 0}, {-300, 0}, {-500, 1}, {101, 2},
-                        {199, 2}, {201, 3},  {299, 3},  {999, 3},  {99, 3}};
-  for (const Case& c : cases) {
-    EXPECT_EQ(host::Exit_Code_For_Status(c.status), c.exit_code) << c.status;
-  }
-  EXPECT_EQ(host::Describe_Status(-303),
-            "The analysis ended normally with warning 303; see the summary of warning messages "
-            "in the report.");
-}
-
 }  // namespace
 }  // namespace ravok::test
