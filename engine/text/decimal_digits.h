@@ -64,10 +64,17 @@ bool Scaled_Rounded_Exactly(double magnitude, int power, unsigned long long& rou
 // round(magnitude x 10^power) from one double product, when that settles
 // it: 10^k is exact in a double for 0 <= k <= 22, and 10^-k is within a
 // relative 2^-53 of the power, so the computed product lies within a
-// relative 2^-52 of the exact value (one or two roundings). A product
-// farther than twice that from every integer and half-integer has the floor
-// and the rounding of the exact value; anything closer is left to the
-// integer ratio.
+// relative 2^-52 of the exact value (one or two roundings), less than the
+// bound b = scaled x 2^-51. The nearest integer of the exact value is then
+// that of the product unless the product lies within b of a half-integer
+// (the exact value may be a tie, or on either side of one): that is left to
+// the integer ratio. Within b of an integer (a round value: 2.5 to one
+// decimal, 1000 with none) the nearest integer is that integer whichever
+// side of it the exact value lies, while b < 1/4; rounded_up then tells the
+// side of the product, which for these values gives the same digits and
+// exponent as the side of the exact value (a value a hair below 10^e comes
+// out as 1.000 x 10^e either way). A product beyond 2^49 keeps the old
+// rule: it is left to the integer ratio near an integer too.
 inline bool Scaled_Rounded_By_Double(double magnitude, int power, unsigned long long& rounded,
                                      bool& rounded_up) {
   static constexpr double kExact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
@@ -82,9 +89,8 @@ inline bool Scaled_Rounded_By_Double(double magnitude, int power, unsigned long 
   const auto whole = static_cast<unsigned long long>(scaled);   // the floor: scaled >= 0
   const double fraction = scaled - static_cast<double>(whole);  // exact below 2^52
   const double bound = scaled * 0x1p-51;
-  if (fraction <= bound || fraction >= 1.0 - bound || std::fabs(fraction - 0.5) <= bound) {
-    return false;
-  }
+  if (std::fabs(fraction - 0.5) <= bound) return false;
+  if (bound >= 0.25 && (fraction <= bound || fraction >= 1.0 - bound)) return false;
   rounded_up = fraction > 0.5;
   rounded = whole + (rounded_up ? 1 : 0);
   return true;
