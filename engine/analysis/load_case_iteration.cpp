@@ -109,7 +109,7 @@ PileHeadCondition fn_Load_Case_Head(const LoadCase& input) {
 
 void Start_Iteration(RunState& state, const PileHeadCondition& head) {
   state.py = PYState{};
-  state.solver = SolverState{};
+  Clear_Convergence_Measures(state.solver);
   state.head = head;
   const Options& options = state.model.options;
   LoadCaseState& lc = state.load_case;
