@@ -42,12 +42,14 @@ inline constexpr unsigned long long kPowersOfTen[] = {1ULL,
                                                       1000000000000000000ULL,
                                                       10000000000000000000ULL};
 
+inline constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 // Four digits of v (< 10^4) as two pairs.
 inline void Write_Group4(unsigned v, char* out) {
-  static constexpr char kPairs[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-      "8081828384858687888990919293949596979899";
+  const char* kPairs = kDigitPairs;
   const unsigned high = v / 100;
   const unsigned low = v - high * 100;
   out[0] = kPairs[2 * high];
@@ -148,6 +150,22 @@ inline void Write_Decimal_Digits(unsigned long long value, int n, char* out) {
   char group[4];
   decimal_digits_detail::Write_Group4(static_cast<unsigned>(value % 10000), group);
   for (int k = 1; k <= n; ++k) p[-k] = group[4 - k];
+}
+
+// The last `n` (1 to 9) decimal digits of `value` (< 2^32), leading zeros
+// kept, written to out[0 .. n): pairs from the last digit back, in 32-bit
+// arithmetic.
+inline void Write_Short_Digits(unsigned value, int n, char* out) {
+  char* p = out + n;
+  for (; n >= 2; n -= 2) {
+    const unsigned rest = value / 100;
+    const unsigned pair = value - rest * 100;
+    p -= 2;
+    p[0] = decimal_digits_detail::kDigitPairs[2 * pair];
+    p[1] = decimal_digits_detail::kDigitPairs[2 * pair + 1];
+    value = rest;
+  }
+  if (n == 1) p[-1] = static_cast<char>('0' + value % 10);
 }
 
 // round(magnitude x 10^decimals) for magnitude >= 0 and 0 <= decimals <= 17.
