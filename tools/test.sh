@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the normal build, the Release build that users
-# and packagers run, then the same tests under the address and
+# and packagers run, the WebAssembly build (whose host must write the Release
+# host's files), then the same tests under the address and
 # undefined-behaviour sanitizers, the concurrent runs under the thread
 # sanitizer, and checks the layout of the sources with clang-format and
 # that every include of the engine points down its floors. Every
@@ -30,6 +31,13 @@ cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DRAVOK_WERROR=O
   -DRAVOK_BUILD_BENCH=OFF >/dev/null
 cmake --build build-release -j "$jobs"
 ctest --test-dir build-release --output-on-failure -j "$jobs"
+
+echo "== WebAssembly build (Emscripten) against the release build, under Node.js"
+# Debian's Emscripten finds its acorn module only through NODE_PATH.
+export NODE_PATH=/usr/share/nodejs
+emcmake cmake -S . -B build-wasm -G Ninja -DCMAKE_BUILD_TYPE=Release -DRAVOK_WERROR=ON >/dev/null
+cmake --build build-wasm -j "$jobs"
+RAVOK_NATIVE_HOST=build-release/ravok RAVOK_WASM_BUILD=build-wasm node --test tests/wasm/
 
 echo "== sanitizer build (address, undefined)"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRAVOK_SANITIZE=ON \
