@@ -4,7 +4,8 @@
 #
 #   bash tools/wasm_math_functions.sh INPUT.dat...
 #
-# (after tools/test.sh, or with build-release and build-wasm built). The
+# (after tools/test.sh, or with build-release and build-wasm built;
+# RAVOK_WASM_BUILD names another WebAssembly build folder). The
 # WebAssembly build takes its math functions from the musl sources that
 # Emscripten ships; each is compiled here for the build machine into a
 # library of its own, and the native host, linked against the shared C
@@ -18,7 +19,8 @@ cd "$(dirname "$0")/.."
 source_dir=$PWD
 musl=${MUSL_SOURCES:-/usr/share/emscripten/system/lib/libc/musl}
 sysroot=${EMSCRIPTEN_SYSROOT:-/usr/share/emscripten/cache/sysroot}
-work=$source_dir/build-wasm/math-functions
+wasm_build=$(cd "${RAVOK_WASM_BUILD:-build-wasm}" && pwd)
+work=$wasm_build/math-functions
 mkdir -p "$work"
 
 # The functions the engine calls (sincos: g++ joins a sin and a cos of one
@@ -73,7 +75,7 @@ for input in "$@"; do
   cp "$input" "$folder/$stem.dat"
   args=""
   case $stem in *comma*) args=--decimal-comma ;; esac
-  (cd "$folder" && SOURCE_DATE_EPOCH=1700000000 node "$source_dir/build-wasm/ravok.js" run $args \
+  (cd "$folder" && SOURCE_DATE_EPOCH=1700000000 node "$wasm_build/ravok.js" run $args \
      "$stem.dat" >/dev/null 2>&1 || true)
   for kind in out plt msg; do mv "$folder/$stem.$kind" "$folder/wasm.$kind"; done
   run_native "$folder" "$stem" "$args" ""
