@@ -14,11 +14,11 @@
 #                                         on the module's in-memory file system
 #
 # One analysis runs at a time: the module has no threads (in a browser, one
-# module per Web Worker). Every report and plot file equals the native
-# build's, which tests/wasm checks under Node.js for every example and
-# golden input. Link with -O2 or -O3 (Release: -O3) even where the objects
-# are built for size: an -Oz link takes the C library's smaller pow and log,
-# whose last bits differ.
+# module per Web Worker). tests/wasm checks under Node.js that the host
+# writes the native Release host's files for every example and golden
+# input (docs/webassembly.md: where and why a few digits differ). Build
+# Release (-O3): built or linked for size (-Oz), the module changes the last
+# digits of more files.
 
 # Both targets: the memory grows with the run (the input's sections, nodes
 # and tables).
