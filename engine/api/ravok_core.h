@@ -3,9 +3,11 @@
 // string. RGO reads NAMES.DAT and calls this.
 #pragma once
 
+#include "api/run_files.h"
 #include "ravok.h"
 #include "run/run_environment.h"
 #include "run/run_state.h"
+#include "run/run_status.h"
 
 namespace ravok {
 

@@ -14,6 +14,7 @@
 #include "api/json_output.h"
 #include "api/load_case.h"
 #include "api/output_checks.h"
+#include "api/run_files.h"
 #include "input/input_file.h"
 #include "input/input_reader.h"
 #include "input/input_units.h"
@@ -81,13 +82,6 @@ bool Check_Names_Not_Blank(RunState& state) {
   return true;
 }
 
-bool Same_File(const std::string& a, const std::string& b) {
-  namespace fs = std::filesystem;
-  if (fs::path(a).lexically_normal() == fs::path(b).lexically_normal()) return true;
-  std::error_code error;
-  return fs::equivalent(a, b, error) && !error;
-}
-
 // Runtime Error 8: an output file that would replace the input data file or
 // another output file. Checked before anything is opened, so that the input
 // is never truncated.
@@ -150,11 +144,9 @@ bool Open_Files(RunState& state, InputFile& input_file) {
   }
 
   const std::string input_path = Resolve_Path(directory, state.names.input);
-  // Only a regular file is opened: a directory cannot be read, and opening a
-  // FIFO would wait for a writer for ever.
-  std::error_code error;
-  const bool regular = std::filesystem::is_regular_file(input_path, error) && !error;
-  std::FILE* input = regular ? std::fopen(input_path.c_str(), "rb") : nullptr;
+  // Only a regular file is opened (Input_File_Problem says why not).
+  std::FILE* input =
+      Input_File_Problem(input_path).empty() ? std::fopen(input_path.c_str(), "rb") : nullptr;
   if (input == nullptr) {
     Write_Error_Block(
         state, {.kind = ErrorKind::kRuntime, .number = 1, .blank_lines_before = 2},
