@@ -15,7 +15,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <limits>
 #include <mutex>
 #include <string>
 #include <system_error>
@@ -32,15 +31,6 @@ namespace ravok::host {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Analyses that can run at once: a build without threads (the WebAssembly
-// host, built with RAVOK_NO_THREADS) runs one at a time; otherwise only -j's
-// own range limits them.
-#if defined(RAVOK_NO_THREADS)
-constexpr long kMostThreads = 1;
-#else
-constexpr long kMostThreads = std::numeric_limits<long>::max();
-#endif
 
 struct BatchJob {
   RunFileNames names;
@@ -136,7 +126,7 @@ int Parse_Options(const std::vector<std::string>& arguments, BatchOptions& optio
       if (*end != '\0' || jobs < 1 || jobs > 1024) {
         return Batch_Usage_Error(argument + " needs a whole number from 1 to 1024");
       }
-      if (jobs > kMostThreads) {
+      if (jobs > 1 && !kPoolHasThreads) {
         return Batch_Usage_Error(argument + " " + text +
                                  ": this build has no threads and runs one analysis at a time; "
                                  "use -j 1 (or the native host for more)");
@@ -165,7 +155,7 @@ int Parse_Options(const std::vector<std::string>& arguments, BatchOptions& optio
   if (options.inputs.empty()) return Batch_Usage_Error("name the input data files to analyse");
   if (options.jobs == 0) {
     options.jobs =
-        static_cast<int>(std::clamp<long>(std::thread::hardware_concurrency(), 1, kMostThreads));
+        kPoolHasThreads ? static_cast<int>(std::max(1u, std::thread::hardware_concurrency())) : 1;
   }
   return kExitOk;
 }

@@ -32,8 +32,6 @@ set(RAVOK_NODE_HOST_PRE ${PROJECT_SOURCE_DIR}/cli/node_host_pre.js)
 target_link_options(ravok_cli PRIVATE ${RAVOK_WASM_LINK_OPTIONS} -sENVIRONMENT=node
                     -sNODERAWFS=1 -sEXIT_RUNTIME=1 "SHELL:--pre-js ${RAVOK_NODE_HOST_PRE}")
 set_property(TARGET ravok_cli APPEND PROPERTY LINK_DEPENDS ${RAVOK_NODE_HOST_PRE})
-# No threads: "ravok batch" runs one analysis at a time and refuses -j above 1.
-target_compile_definitions(ravok_cli PRIVATE RAVOK_NO_THREADS)
 
 # The page's engine module: createRavokEngine() resolves to a module whose
 # FS holds the run's files and whose _RGO_Run (ccall "RGO_Run") analyses
