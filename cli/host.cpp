@@ -231,7 +231,7 @@ int Main(const std::vector<std::string>& arguments) {
     return kExitOk;
   }
   if (command == "--version") {
-    std::cout << "ravok " << Build_Version_String() << "\n";
+    std::cout << "ravok " << Build_Version_String() << " (release " << Build_Release() << ")\n";
     return kExitOk;
   }
   for (const CommandEntry& entry : kCommands) {

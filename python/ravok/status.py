@@ -70,20 +70,50 @@ except ImportError:  # the package used from its sources, without the module
 
 
 def exit_code_for_status(status: int) -> int:
-    """The exit code `ravok run` gives for run status `status`: 0 normal
-    end (warnings included), 1 load cases without solution, 2 input error,
-    3 runtime, internal or interface error."""
+    """The exit code ``ravok run`` gives for a run status code.
+
+    Parameters
+    ----------
+    status : int
+        The run status code (`Run.status`).
+
+    Returns
+    -------
+    int
+        0 normal end (warnings included), 1 load cases without solution,
+        2 input error, 3 runtime, internal or interface error.
+    """
     return _engine.exit_code_for_status(status) if _engine else _fallback_exit_code(status)
 
 
 def describe_status(status: int) -> str:
-    """One sentence on what run status `status` means, as `ravok run`
-    prints it."""
+    """What a run status code means, as ``ravok run`` prints it.
+
+    Parameters
+    ----------
+    status : int
+        The run status code.
+
+    Returns
+    -------
+    str
+        One sentence.
+    """
     return _engine.describe_status(status) if _engine else _fallback_describe(status)
 
 
 def status_ended(status: int) -> str:
-    """How the run ended, in the word of the JSON results file: normal,
-    warnings, no_solution, interface_version, input_error, runtime_error or
-    internal_error."""
+    """How a run ended, in the word of the JSON results file.
+
+    Parameters
+    ----------
+    status : int
+        The run status code.
+
+    Returns
+    -------
+    str
+        normal, warnings, no_solution, interface_version, input_error,
+        runtime_error or internal_error.
+    """
     return _engine.status_ended(status) if _engine else _fallback_ended(status)

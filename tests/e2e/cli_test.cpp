@@ -32,11 +32,30 @@ std::size_t Count_Of(const std::string& text, const std::string& part) {
   return count;
 }
 
+// The release of the file VERSION (year.release.correction) and the form
+// the engine prints it in, YYYY-NN.NNN.
+struct Release {
+  std::string dotted;
+  std::string printed;
+};
+
+Release Release_Of_Sources() {
+  std::string dotted = Read_File(std::string(RAVOK_SOURCE_DIR) + "/VERSION");
+  dotted.erase(dotted.find_last_not_of(" \n") + 1);
+  int year = 0, release = 0, correction = 0;
+  EXPECT_EQ(std::sscanf(dotted.c_str(), "%d.%d.%d", &year, &release, &correction), 3) << dotted;
+  char printed[32];
+  std::snprintf(printed, sizeof printed, "%04d-%02d.%03d", year, release, correction);
+  return {dotted, printed};
+}
+
+// --version names the release of the sources in both its forms.
 TEST(Cli, HelpAndVersion) {
   TempDir dir;
   const Outcome version = Run_Cli(dir, "--version");
   EXPECT_EQ(version.exit_code, 0);
-  EXPECT_EQ(version.out, "ravok 2026-01.000\n");
+  const Release release = Release_Of_Sources();
+  EXPECT_EQ(version.out, "ravok " + release.printed + " (release " + release.dotted + ")\n");
   const Outcome help = Run_Cli(dir, "--help");
   EXPECT_EQ(help.exit_code, 0);
   EXPECT_NE(help.out.find("ravok run [--decimal-comma] INPUT"), std::string::npos);
