@@ -19,6 +19,7 @@
 #include "input/input_text.h"
 #include "model/soil_types.h"
 #include "records/soil_profile.h"
+#include "records/unit_system.h"
 #include "run/input_errors.h"
 #include "run/messages.h"
 #include "run/run_state.h"
@@ -35,7 +36,7 @@ std::string End_Text(bool at_top) { return at_top ? "top" : "bottom"; }
 std::string Depth_Text(const RunState& state, double depth) {
   std::string text = Format_Fixed(depth, 0, 3);
   if (state.decimal_comma) Use_Decimal_Comma(text);
-  return text + (state.model.options.IUNITS == 1 ? " ft" : " m");
+  return text + (Is_Us_Customary(state.model.options) ? " ft" : " m");
 }
 
 // The layer line. Stores the layer only when its type has a model and its
