@@ -148,6 +148,11 @@ int Parse_Options(const std::vector<std::string>& arguments, BatchOptions& optio
       if (*end != '\0' || jobs < 1 || jobs > 1024) {
         return Batch_Usage_Error(argument + " needs a whole number from 1 to 1024");
       }
+      if (jobs > 1 && !kPoolHasThreads) {
+        return Batch_Usage_Error(argument + " " + text +
+                                 ": this build has no threads and runs one analysis at a time; "
+                                 "use -j 1 (or the native host for more)");
+      }
       options.jobs = static_cast<int>(jobs);
     } else if (argument == "--decimal-comma") {
       options.decimal_comma = true;
@@ -175,7 +180,8 @@ int Parse_Options(const std::vector<std::string>& arguments, BatchOptions& optio
   }
   if (options.inputs.empty()) return Batch_Usage_Error("name the input data files to analyse");
   if (options.jobs == 0) {
-    options.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    options.jobs =
+        kPoolHasThreads ? static_cast<int>(std::max(1u, std::thread::hardware_concurrency())) : 1;
   }
   return kExitOk;
 }
