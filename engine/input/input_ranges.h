@@ -50,7 +50,14 @@ enum class Quantity : unsigned char {
   kRockStrainFactor,   // k_rm of weak rock: 0 < k_rm <= 0.01 (y_rm = k_rm b)
   kStiffness,          // bending stiffness, rotational restraint: |x| <= 1e20
   kFrictionNeeded,     // a friction angle the model cannot do without: 1e-8 <= phi < 90
+  kStrength,           // a strength the model cannot do without: 1e-10 <= x <= 1e15
+  kDefaultOrStrength,  // 0 asks for the model's default, else a strength as above
 };
+
+// The p-y models count a strength below 1e-10 (psi, psf or kPa) as none at
+// all: a rock's uniaxial strength or a liquefied sand's residual strength
+// given that small is refused like 0, not analysed as no soil.
+inline constexpr double kSmallestStrength = 1.0e-10;
 
 // Checks `value` against the range of `quantity`; outside it raises Input
 // Data Error 92 naming `what` and returns false.
