@@ -23,6 +23,7 @@ CXX=clang++ CC=clang cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWit
 cmake --build build-fuzz --target "$binary"
 mkdir -p "fuzz-corpus-work/$target" fuzz-artifacts
 parallel=()
-[ "$jobs" -gt 1 ] && parallel=(-jobs="$jobs" -workers="$jobs")
+# Several processes go on past a crash, each kept in fuzz-artifacts/.
+[ "$jobs" -gt 1 ] && parallel=(-fork="$jobs" -ignore_crashes=1)
 build-fuzz/"$binary" -max_total_time="$seconds" -max_len=20000 -timeout=10 "${parallel[@]}" \
   -artifact_prefix=fuzz-artifacts/ "fuzz-corpus-work/$target" examples tests/fuzz/regressions

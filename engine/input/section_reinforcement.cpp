@@ -6,6 +6,7 @@
 #include "input/input_ranges.h"
 #include "input/input_text.h"
 #include "input/section_reading.h"
+#include "pycurves/strength_units.h"
 #include "run/input_errors.h"
 #include "run/messages.h"
 #include "run/run_state.h"
@@ -295,12 +296,31 @@ bool Read_Manual_Strands(SectionInput& in) {
   return true;
 }
 
+// The concrete of every section cracks in tension at the modulus of rupture
+// f_r = 7.5 sqrt(f'c) (psi) on the parabola f = f'c (2 e/e0 - (e/e0)^2),
+// whose cracking strain e0 (1 - sqrt(1 - f_r / f'c)) is real only while
+// f_r <= f'c, that is f'c >= 7.5^2 = 56.25 psi (387.8 kPa). Real concrete
+// is some hundred times stronger.
+constexpr double kLeastConcreteStrengthPsi = 56.25;
+
+bool Check_Concrete_Strength(SectionInput& in, double fc) {
+  const double least = in.si ? kLeastConcreteStrengthPsi * kKPaPerPsi : kLeastConcreteStrengthPsi;
+  if (fc >= least) return true;
+  Stop_With_Range_Error(in.state, Section_Item(in, "concrete compressive strength"), fc,
+                        in.si ? "at least 387.8 kPa (56.25 psi: below it the modulus of rupture "
+                                "7.5 sqrt(f'c) exceeds f'c and the concrete cannot crack)"
+                              : "at least 56.25 psi (below it the modulus of rupture 7.5 "
+                                "sqrt(f'c) exceeds f'c and the concrete cannot crack)");
+  return false;
+}
+
 }  // namespace
 
 bool Read_Section_Concrete(SectionInput& in) {
   PileSection& s = in.section;
   Message(in, "Reading concrete property data for Section ");
   if (!Read_Section_Real(in, "concrete compressive strength", s.fc) ||
+      !Check_Concrete_Strength(in, s.fc) ||
       !Read_Section_Dimension(in, "maximum coarse aggregate size", s.aggregate_size)) {
     return false;
   }

@@ -90,7 +90,9 @@ WholeRunOutcome Run_Whole_Input_For_Fuzzing(const std::uint8_t* data, std::size_
   outcome.status = Run_Analysis({"in.dat", "in.out", "in.plt", "in.msg"}, 1, environment);
   outcome.analysed = true;
   outcome.report = File_Text(fs::path(folder) / "in.out");
-  if (outcome.status == 297) return outcome;
+  // Runtime Error 97 names such a value; an input that holds one of the
+  // words shows it in its echo (a title, a line quoted in an error block).
+  if (outcome.status == 297 || Shows_Non_Finite(std::string(text))) return outcome;
   outcome.non_finite_shown = Shows_Non_Finite(outcome.report) ||
                              Shows_Non_Finite(File_Text(fs::path(folder) / "in.plt")) ||
                              Shows_Non_Finite(File_Text(fs::path(folder) / "in.msg"));

@@ -24,7 +24,8 @@ struct WholeRunOutcome {
   bool analysed = false;  // false: only read (beyond the bounds above)
   // An output file shows a value that is not a finite number ("NaN",
   // "Infinity", "Not-a-Number") while the status is not that of Runtime
-  // Error 97, which names such a value.
+  // Error 97, which names such a value (not tested when the input itself
+  // holds one of these words, which its echo repeats).
   bool non_finite_shown = false;
   std::string report;  // the output report file of the run
 };

@@ -539,6 +539,48 @@ TEST(SectionReader, RejectedValues) {
   }
 }
 
+// The concrete cracks at its modulus of rupture 7.5 sqrt(f'c) (psi), which
+// exceeds f'c itself below 56.25 psi (387.8 kPa): the cracking strain of the
+// parabola would be the root of a negative number and print as NaN. Weaker
+// concrete is refused as it is read; the limit itself analyses to the end.
+TEST(SectionReader, ConcreteMustBeStrongerThanItsModulusOfRupture) {
+  struct Case {
+    const char* name;
+    const char* fc;
+    bool si;
+    int status;
+  };
+  const Case cases[] = {
+      {"1e-12 psi", "1.0E-12", false, 192}, {"50 psi", "50.0", false, 192},
+      {"56.25 psi", "56.25", false, 0},     {"387 kPa", "387.0", true, 192},
+      {"388 kPa", "388.0", true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string diameter = c.si ? "900.0" : "36.0";
+    const ReadResult read =
+        Read_Sections_Text("1\n1\n1\n40.0\n0.0\n" + diameter + "\n" + c.fc +
+                               "\n0.75\nUse default concrete tensile strength\n"
+                               "Use internal stress-strain curve for concrete\n" +
+                               kTenBarsInCircle + kUnconfined,
+                           c.si);
+    EXPECT_EQ(read.status(), c.status) << read.report;
+    if (c.status == 0) continue;
+    EXPECT_TRUE(Contains(read.report, "The concrete compressive strength of section 1"));
+    EXPECT_TRUE(Contains(read.report, c.si ? "It must be at least 387.8 kPa (56.25 psi: below it"
+                                           : "It must be at least 56.25 psi (below it the modulus "
+                                             "of rupture 7.5 sqrt(f'c) exceeds f'c"));
+  }
+  std::string example =
+      Read_File(std::string(RAVOK_SOURCE_DIR) + "/examples/section-rectangular-us.dat");
+  const std::string fc = "\n4000.0\n0.75\n";
+  ASSERT_NE(example.find(fc), std::string::npos);
+  example.replace(example.find(fc), fc.size(), "\n56.25\n0.75\n");
+  const RunOutput run = Run_Input(example);
+  EXPECT_FALSE(Contains(run.report, "NaN")) << run.status;
+  EXPECT_TRUE(Contains(run.report, "Tensile Load for Cracking of Concrete")) << run.report;
+}
+
 TEST(SectionReader, LayoutErrorStopsReadingWithoutOffset) {
   const std::string no_cover =
       "Rebar Arrangement Not Same As Section Above\nRebar in circle\n"
