@@ -8,8 +8,11 @@
 #include <string>
 
 #include "input/input_reader.h"
+#include "input/input_text.h"
+#include "input/input_units.h"
 #include "model/node_table.h"
 #include "pycurves/py_framework.h"
+#include "ravok_core.h"
 #include "run/run_state.h"
 #include "run/units.h"
 #include "section/bending_driver.h"
@@ -52,12 +55,8 @@ inline std::unique_ptr<ravok::RunState> Set_Up_Load_Case(benchmark::State& bench
   ravok::Load_Input_Text(s.input, text);
   s.input.next = 1;
   ravok::Read_Input_Data(s);
-  ravok::Set_Unit_Labels(s);
-  ravok::Convert_To_Internal_Units(s);
-  ravok::Build_Node_Table(s);
-  ravok::Compute_Bending_Properties(s, 1);
-  ravok::Compute_Equivalent_Depths(s);
-  s.load_case_count = 1;
+  ravok::Prepare_Load_Cases(s);
+  s.load_case_count = 1;  // the benchmarks repeat load case 1
   if (s.i_Error_Code != 0) {
     bench.SkipWithError("set-up failed");
     return nullptr;

@@ -24,6 +24,8 @@
 
 #include "allocation_count.h"
 #include "input/input_reader.h"
+#include "input/input_text.h"
+#include "input/input_units.h"
 #include "ravok_core.h"
 #include "run/run_state.h"
 #include "run/units.h"

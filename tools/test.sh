@@ -2,7 +2,8 @@
 # Builds and runs every test: the normal build, the Release build that users
 # and packagers run, then the same tests under the address and
 # undefined-behaviour sanitizers, the concurrent runs under the thread
-# sanitizer, and checks the layout of the sources with clang-format. Every
+# sanitizer, and checks the layout of the sources with clang-format and
+# that every include of the engine points down its floors. Every
 # build treats compiler warnings as errors. The Python package's tests run
 # against the normal build's host.
 set -euo pipefail
@@ -12,6 +13,8 @@ jobs=$(nproc 2>/dev/null || echo 2)
 echo "== layout (clang-format)"
 files=$(git ls-files '*.cpp' '*.h' '*.c' 2>/dev/null || find engine cli tests bench -name '*.cpp' -o -name '*.h')
 clang-format --dry-run --Werror $files
+echo "== layout (includes point down the floors of engine/)"
+bash tools/check_layers.sh
 
 echo "== normal build"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRAVOK_WERROR=ON >/dev/null

@@ -13,9 +13,9 @@
 
 #include "analysis/fd_solver.h"
 #include "analysis/load_case_iteration.h"
-#include "model/limits.h"
 #include "model/node_table.h"
 #include "pycurves/py_framework.h"
+#include "records/limits.h"
 #include "text/output_file.h"
 
 namespace ravok {

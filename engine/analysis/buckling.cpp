@@ -9,7 +9,7 @@
 
 #include "analysis/analysis_steps.h"
 #include "analysis/optional_analyses.h"
-#include "model/pile_section.h"
+#include "records/pile_section.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 

@@ -6,7 +6,8 @@
 #include <cmath>
 
 #include "analysis/fd_solver.h"
-#include "model/pile_section.h"
+#include "model/node_table.h"
+#include "records/pile_section.h"
 #include "run/run_state.h"
 
 namespace ravok {

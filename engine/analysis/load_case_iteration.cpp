@@ -19,9 +19,9 @@
 
 #include "analysis/fd_solver.h"
 #include "analysis/nodal_stiffness.h"
-#include "model/loading.h"
 #include "model/node_table.h"
 #include "pycurves/py_framework.h"
+#include "records/loading.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 #include "text/number_format.h"
@@ -165,6 +165,23 @@ IterationOutcome Iterate_Solution(RunState& state, const IterationOptions& optio
     }
   }
   return IterationOutcome::kNoConvergence;
+}
+
+int fn_Load_Case_Runtime_Error(IterationOutcome outcome) {
+  switch (outcome) {
+    case IterationOutcome::kDeflectionLimit:
+      return 9;
+    case IterationOutcome::kNoConvergence:
+      return 10;
+    case IterationOutcome::kUnstable:
+      return 21;
+    case IterationOutcome::kNotANumber:
+      return 28;
+    case IterationOutcome::kConverged:
+    case IterationOutcome::kRunError:
+      break;
+  }
+  return 0;
 }
 
 }  // namespace ravok

@@ -13,47 +13,15 @@
 // the loop with kRunError.
 #pragma once
 
+#include "records/load_case_state.h"
+
 namespace ravok {
 
 struct RunState;
 struct LoadCase;
 
-// The pile-head condition of the solution being made (internal units).
-struct PileHeadCondition {
-  int i_Type_BC = 1;  // 1 V,M  2 V,S  3 V,Kr  4 Yt,M  5 Yt,S
-  double V = 0.0;     // shear
-  double M = 0.0;     // moment
-  double S = 0.0;     // slope, radians
-  double Kr = 0.0;    // rotational stiffness, moment per radian
-  double Yt = 0.0;    // deflection
-  double Q = 0.0;     // axial thrust, compression positive (lb; kN)
-};
-
 // The pile-head condition and axial thrust of a load case of the input.
 PileHeadCondition fn_Load_Case_Head(const LoadCase& input);
-
-// Iteration state of the current load case.
-struct LoadCaseState {
-  int load_case = 0;  // 1-based number of the load case being analysed
-  int iteration = 0;  // latest iteration number
-  bool converged = false;
-  double min_dYmax = 0.0;
-  int thrust_index = 1;  // column of the moment-curvature tables (1-based)
-  // A type-4 load case that failed to converge leaves its Runtime Error 10
-  // standing for the next load case to clear.
-  bool type4_without_convergence = false;
-};
-
-// How an iteration ended.
-enum class IterationOutcome {
-  kConverged,        // |dYmax| <= tolerance after at least six solutions
-  kDeflectionLimit,  // |y(top)| >= MaxDeflectionLimit, converged or not
-  kNoConvergence,    // IterationsLimit solutions without convergence
-  kNotANumber,       // y(top), dYmax or a nodal deflection is not a number
-  kUnstable,         // a pivot of the equations is not positive: the thrust
-                     // exceeds the critical load of the pile in its soil
-  kRunError,         // the run status was set inside a solution or p-y update
-};
 
 struct IterationOptions {
   // Progress lines: "Iteration n, Y(top) = ..." to the runtime message file
@@ -75,6 +43,13 @@ struct IterationOptions {
 // a nonlinear analysis (analysis type 3), and sets up the p-y models. The
 // run status is set when a p-y model or the stiffness update fails.
 void Start_Iteration(RunState& state, const PileHeadCondition& head);
+
+// The runtime error with which a load case ends when its iteration ends
+// without a solution: 9 beyond the deflection limit, 10 out of iterations,
+// 21 a thrust beyond the critical load, 28 not a number; 0 for an outcome
+// that ends the load case otherwise (converged) or ends the run (run
+// error).
+int fn_Load_Case_Runtime_Error(IterationOutcome outcome);
 
 // Iterates from the first solution up to the iterations limit and returns
 // the outcome; state.load_case holds the iteration count, the minimum

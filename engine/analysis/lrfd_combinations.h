@@ -14,34 +14,16 @@
 #include <vector>
 
 #include "analysis/load_case_iteration.h"
-#include "model/limits.h"
-#include "model/loading.h"
+#include "records/limits.h"
+#include "records/loading.h"
+#include "records/lrfd_state.h"
 
 namespace ravok {
-
-// Sums over the groups of each load type k (at [k - 1]): horizontal force
-// (lb or kN), moment (in-lb or kN-m), vertical force (lb or kN) and the
-// number of groups.
-struct LrfdTypeTotals {
-  std::array<double, kLrfdLoadTypes> horizontal_force{};
-  std::array<double, kLrfdLoadTypes> moment{};
-  std::array<double, kLrfdLoadTypes> axial_force{};
-  std::array<int, kLrfdLoadTypes> nGroups{};
-};
 
 // H_k = sum of H_g, M_k = sum of M_g, P_k = sum of P_g over the groups g of
 // type k. A group of a type outside 1..13 adds to no total (the reader
 // rejects such groups).
 LrfdTypeTotals fn_Lrfd_Type_Totals(const LrfdData& data);
-
-// The factored pile-head loads of one combination.
-struct LrfdFactoredLoad {
-  double horizontal_force = 0.0;  // H_c = sum over k of f(c, k) H_k   (lb or kN)
-  double moment = 0.0;            // M_c = sum over k of f(c, k) M_k   (in-lb or kN-m)
-  double vertical_force = 0.0;    // P_c = sum over k of f(c, k) P_k   (lb or kN)
-  double shear = 0.0;             // V_c =  cos(b) H_c + sin(b) P_c    (lb or kN)
-  double axial_force = 0.0;       // A_c = -sin(b) H_c + cos(b) P_c    (lb or kN)
-};
 
 // Batter angles of at most this magnitude (radians) leave the pile vertical:
 // V_c = H_c and A_c = P_c exactly.
@@ -61,24 +43,11 @@ PileHeadCondition fn_Lrfd_Head(const LrfdFactoredLoad& load);
 // Two thrusts closer than this (lb or kN) are one value of the thrust list.
 inline constexpr double kLrfdThrustTolerance = 1.0e-15;
 
-// The axial thrusts of the moment-curvature tables: the distinct values of
-// A_c / phi_M,c (lb or kN) in ascending order, and for every combination
-// (at [c - 1]) the 1-based index of its own value in that list.
-struct LrfdThrusts {
-  ThrustList list;
-  std::array<int, kMaxLrfdCombinations> index{};
-};
-
 // Forms the thrust list of the first loads.size() combinations (at most
 // kMaxLrfdCombinations, the reader's limit; phi_flexure > 0 for each, the
 // reader stores 0.75 otherwise).
 void Form_Lrfd_Thrusts(std::span<const LrfdFactoredLoad> loads,
                        std::span<const LrfdCombination> combinations, LrfdThrusts& thrusts);
-
-// w_k(i) for load type k at [k - 1][i], node i = 1..nNodes (lb/in or kN/m).
-// Each row is sized to the node table when the loads are first formed and
-// reused by every later combination.
-using LrfdTypeDistributedLoads = std::array<std::vector<double>, kLrfdLoadTypes>;
 
 // The node table the distributed loads are formed on: the distance of node i
 // from the pile head at x[i] (in or m, i = 1..nNodes), the increment h and the

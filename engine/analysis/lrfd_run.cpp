@@ -7,14 +7,13 @@
 #include <span>
 
 #include "model/node_table.h"
+#include "records/index.h"
 #include "run/run_state.h"
 #include "section/elastic_sections.h"
 
 namespace ravok {
 
 namespace {
-
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 
 bool Us_Customary(const RunState& state) { return state.model.options.IUNITS == 1; }
 

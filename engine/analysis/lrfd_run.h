@@ -10,17 +10,11 @@
 
 #include "analysis/lrfd_combinations.h"
 #include "analysis/run_results.h"
+#include "records/lrfd_state.h"
 
 namespace ravok {
 
 struct RunState;
-
-struct LrfdRunState {
-  LrfdTypeTotals totals;
-  std::array<LrfdFactoredLoad, kMaxLrfdCombinations> loads{};  // combination c at [c - 1]
-  LrfdThrusts thrusts;                  // A_c / phi_M,c in lb or kN, ascending
-  LrfdTypeDistributedLoads type_loads;  // w_k(i) on the node table of the combination
-};
 
 // Forms the totals by load type, the factored loads of every combination
 // and the thrust list, and makes that list (in kips in US customary runs)

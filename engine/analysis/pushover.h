@@ -6,7 +6,7 @@
 #pragma once
 
 #include "analysis/analysis_steps.h"
-#include "model/loading.h"
+#include "records/loading.h"
 
 namespace ravok {
 

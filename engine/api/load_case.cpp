@@ -132,7 +132,7 @@ void Report_Unstable(RunState& state) {
 // After Runtime Error 9, 10, 21 or 28: the end line, the error cleared, the
 // results as they stand.
 void End_Failed_Load_Case(RunState& state, int k, IterationOutcome outcome) {
-  const int number = state.i_Error_Code - 200;
+  const int number = fn_Load_Case_Runtime_Error(outcome);
   Write_Lines_To_Both(
       state,
       {"", "The analysis ended due to runtime error No. " + std::to_string(number) + ".", ""});

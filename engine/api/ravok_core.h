@@ -21,6 +21,17 @@ inline constexpr int kInterfaceVersion = 10005;
 int Run_Analysis(const RunFileNames& names, int mode, const RunEnvironment& environment,
                  RunResults* results = nullptr);
 
+// The run after its input has been read (state.model filled by
+// Read_Input_Data) and echoed, up to its first load case: the unit labels,
+// the conversion to internal units, the bending properties of every
+// section and, in a full analysis, the node table, the equivalent depths
+// of the layers and the number of load cases (or LRFD combinations) to
+// analyse; the run then prints the p-y curves at the depths the input
+// lists. Returns as soon as the run has
+// failed; a bending-only run has done all its work when this returns. Tests and benchmarks that
+// replay a run up to its load cases call it too.
+void Prepare_Load_Cases(RunState& state);
+
 // The run environment of RGO_Run's options (NULL: the defaults): the
 // working directory given or the current one, the version string, the
 // fixed clock.

@@ -9,12 +9,14 @@
 #include <system_error>
 #include <utility>
 
+#include "analysis/lrfd_run.h"
 #include "analysis/optional_analyses.h"
 #include "api/json_output.h"
 #include "api/load_case.h"
 #include "api/output_checks.h"
 #include "input/input_file.h"
 #include "input/input_reader.h"
+#include "input/input_units.h"
 #include "model/node_table.h"
 #include "pycurves/py_framework.h"
 #include "ravok_core.h"
@@ -202,36 +204,10 @@ void Record_Bending_End(RunState& state) {
   state.bending_end_recorded = true;
 }
 
-// The run from the file checks to the last optional analysis; returns as
-// soon as the run has failed.
-void Run_Steps(RunState& state) {
-  if (!Check_Names_Not_Blank(state) || !Check_Names_Distinct(state)) return;
-  InputFile input_file;
-  if (!Open_Files(state, input_file)) return;
+}  // namespace
 
-  if (!Have_Line(state.input, 0)) {
-    if (state.input.too_large) return Stop_With_Input_Too_Large(state);
-    Stop_With_Error(state, "INP00025", 125);
-    return;
-  }
-  state.input.next = 1;  // the reader starts after the format tag
-  if (First_Item(state.input) != kFormatTag) {
-    // A file without the tag is not an input data file of this engine.
-    Stop_With_Unrecognized_Line(state, Keyword_Form(state.input.lines.front()));
-    return;
-  }
-  Read_Input_Data(state);
-  input_file.reset();  // nothing after "END" is read
-  state.input.source = nullptr;
-  RAVOK_RETURN_IF_FAILED(state);
-
-  Put_Line(state.messages, "Reading of input data completed");
+void Prepare_Load_Cases(RunState& state) {
   Set_Unit_Labels(state);
-  Rewind_Output(state.report);
-  Write_Plot_Line1(state);
-
-  Write_Input_Echo(state);
-  RAVOK_RETURN_IF_FAILED(state);
   Convert_To_Internal_Units(state);
   RAVOK_RETURN_IF_FAILED(state);
 
@@ -267,6 +243,53 @@ void Run_Steps(RunState& state) {
 
   Compute_Equivalent_Depths(state);
   RAVOK_RETURN_IF_FAILED(state);
+  // An LRFD run analyses its load combinations in place of load cases.
+  state.load_case_count =
+      options.b_UseLRFD ? state.model.loading.lrfd.nCombinations : state.model.nLoadCases;
+}
+
+namespace {
+
+// The run from the file checks to the last optional analysis; returns as
+// soon as the run has failed.
+void Run_Steps(RunState& state) {
+  if (!Check_Names_Not_Blank(state) || !Check_Names_Distinct(state)) return;
+  InputFile input_file;
+  if (!Open_Files(state, input_file)) return;
+
+  if (!Have_Line(state.input, 0)) {
+    if (state.input.too_large) return Stop_With_Input_Too_Large(state);
+    Stop_With_Error(state, "INP00025", 125);
+    return;
+  }
+  state.input.next = 1;  // the reader starts after the format tag
+  if (First_Item(state.input) != kFormatTag) {
+    // A file without the tag is not an input data file of this engine.
+    Stop_With_Unrecognized_Line(state, Keyword_Form(state.input.lines.front()));
+    return;
+  }
+  Read_Input_Data(state);
+  input_file.reset();  // nothing after "END" is read
+  state.input.source = nullptr;
+  RAVOK_RETURN_IF_FAILED(state);
+
+  Put_Line(state.messages, "Reading of input data completed");
+  Set_Unit_Labels(state);
+  Rewind_Output(state.report);
+  Write_Plot_Line1(state);
+  // The LRFD loading is checked and its factored loads are formed before
+  // the echo, which prints them (and the block of a fault at its place).
+  Check_Lrfd_Input(state);
+  if (state.model.options.b_UseLRFD && state.model.options.i_Analysis_Type != 2 &&
+      state.lrfd.input_fault == LrfdInputFault::kNone) {
+    Form_Lrfd_Loads(state);
+  }
+  Write_Input_Echo(state);
+  RAVOK_RETURN_IF_FAILED(state);
+  Prepare_Load_Cases(state);
+  RAVOK_RETURN_IF_FAILED(state);
+  const Options& options = state.model.options;
+  if (options.i_Analysis_Type == 2) return;
   if (options.b_PrintPYCurves) {
     Print_PY_Curves_At_Depths(state);
     RAVOK_RETURN_IF_FAILED(state);
@@ -274,9 +297,6 @@ void Run_Steps(RunState& state) {
     Write_Plot_Line6_None(state);
   }
 
-  // An LRFD run analyses its load combinations in place of load cases.
-  state.load_case_count =
-      options.b_UseLRFD ? state.model.loading.lrfd.nCombinations : state.model.nLoadCases;
   for (int load_case = 1; load_case <= state.load_case_count; ++load_case) {
     Analyze_Load_Case(state, load_case);
     if (Run_Failed(state) && !state.load_case.type4_without_convergence) return;

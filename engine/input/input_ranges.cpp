@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "model/soil_profile.h"
+#include "records/soil_profile.h"
 #include "run/input_errors.h"
 #include "run/run_state.h"
 

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "input/input_text.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 

@@ -52,8 +52,9 @@ void Build_Axial_Thrust_List(RunState& state);
 
 // A pile response analysis with LRFD needs load groups and load
 // combinations. Without them (a section left out) the run stops with Input
-// Data Error 98 or 94, as for a count of zero. Checked when the loading is
-// echoed.
+// Data Error 98 or 94, as for a count of zero. Checked after reading and
+// before the echo; the fault is recorded (state.lrfd.input_fault) and its
+// block written by the echo where it reaches the loading.
 void Check_Lrfd_Input(RunState& state);
 
 }  // namespace ravok

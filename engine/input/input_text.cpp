@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "input/input_file.h"
-#include "model/limits.h"
+#include "records/limits.h"
 #include "run/error_blocks.h"
 #include "run/input_errors.h"
 #include "run/messages.h"
@@ -26,12 +26,6 @@ void Load_Input_Text(InputText& input, std::string_view contents) {
     input.lines.emplace_back(line);
     start = end + 1;
   }
-}
-
-std::string Keyword_Form(std::string_view line) {
-  line = line.substr(0, kMaxLineLength);
-  while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
-  return std::string(line);
 }
 
 bool Next_Line(InputText& input, std::string& line) {

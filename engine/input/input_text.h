@@ -17,28 +17,15 @@
 #include <string_view>
 #include <vector>
 
+#include "records/input_text.h"
+
 namespace ravok {
 
 struct RunState;
 
-struct InputText {
-  std::vector<std::string> lines;  // the lines read, without their line endings
-  std::size_t next = 0;            // index of the next line to read
-  // The input data file the later lines come from (input/input_file.h);
-  // none when the whole text was loaded at once.
-  std::FILE* source = nullptr;
-  std::size_t bytes_read = 0;
-  std::size_t max_bytes = 0;
-  bool too_large = false;  // the file ran past max_bytes
-};
-
 // Splits file contents into lines (LF or CR LF endings; a byte-order mark at
 // the start dropped).
 void Load_Input_Text(InputText& input, std::string_view contents);
-
-// One line of the input, cut at 256 characters and without trailing blanks:
-// the form in which keyword lines are compared.
-std::string Keyword_Form(std::string_view line);
 
 // Reads the next line whole (cut at 256 characters, blanks kept). Returns
 // false at the end of the file; nothing is reported.

@@ -18,17 +18,6 @@ namespace {
 // Resistance factor stored for an input value of zero or less.
 constexpr double kDefaultResistanceFactor = 0.75;
 
-// The LRFD error blocks go to the report only. Their headings' five stars
-// are the system's own text for these errors, kept as they are.
-void Stop_With_Lrfd_Error(RunState& state, int number,
-                          std::initializer_list<std::string_view> lines) {
-  const std::string heading = "***** Input Data Error No. " + std::to_string(number) + " *****";
-  Write_Lines(state.report, {"", "", heading, ""});
-  Write_Lines(state.report, lines);
-  Write_Lines(state.report, {"", ""});
-  Stop_With_Input_Error(state, number);
-}
-
 // The distributed-load points of load group j: p lines of point number,
 // depth and intensity, the point numbers in order. The depths, read in feet
 // or meters like every depth of the loading, are stored in inches in US
@@ -64,28 +53,17 @@ bool Read_Group_Points(RunState& state, int j, int count, LrfdLoadProfile& profi
   return true;
 }
 
-void Stop_With_Group_Count_Error(RunState& state, int count) {
-  Stop_With_Lrfd_Error(state, 98,
-                       {"Number of LRFD loads specified is " + std::to_string(count),
-                        "This is outside of the valid range to 1 to 100"});
-}
-
-void Stop_With_Combination_Count_Error(RunState& state, int count) {
-  Stop_With_Lrfd_Error(state, 94,
-                       {"Number of LRFD load combinations outside of the valid range of 1 to 100.",
-                        "", "Number of LRFD load combinations input is " + std::to_string(count)});
-}
-
 }  // namespace
 
 void Check_Lrfd_Input(RunState& state) {
   const Options& options = state.model.options;
+  state.lrfd.input_fault = LrfdInputFault::kNone;
   if (!options.b_UseLRFD || options.i_Analysis_Type == 2) return;
   const LrfdData& lrfd = state.model.loading.lrfd;
   if (lrfd.nGroups == 0) {
-    Stop_With_Group_Count_Error(state, 0);
+    state.lrfd.input_fault = LrfdInputFault::kNoGroups;
   } else if (lrfd.nCombinations == 0) {
-    Stop_With_Combination_Count_Error(state, 0);
+    state.lrfd.input_fault = LrfdInputFault::kNoCombinations;
   }
 }
 
@@ -94,7 +72,7 @@ void Read_Lrfd_Loads(RunState& state) {
   int count = 0;
   if (!Read_Statement(state, "number of LRFD load groups (LRFD LOADS)", {Int(count)})) return;
   if (count < 1 || count > kMaxLrfdLoadGroups) {
-    Stop_With_Group_Count_Error(state, count);
+    Stop_With_Lrfd_Group_Count_Error(state, count);
     return;
   }
   LrfdData& lrfd = state.model.loading.lrfd;
@@ -158,7 +136,7 @@ void Read_Lrfd_Factors_And_Cases(RunState& state) {
     return;
   }
   if (count < 1 || count > kMaxLrfdCombinations) {
-    Stop_With_Combination_Count_Error(state, count);
+    Stop_With_Lrfd_Combination_Count_Error(state, count);
     return;
   }
   LrfdData& lrfd = state.model.loading.lrfd;

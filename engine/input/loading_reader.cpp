@@ -9,6 +9,7 @@
 #include "input/input_ranges.h"
 #include "input/input_reader.h"
 #include "input/input_text.h"
+#include "input/input_units.h"
 #include "run/error_blocks.h"
 #include "run/input_errors.h"
 #include "run/messages.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/pile_section.h"
+#include "records/pile_section.h"
 
 namespace ravok {
 

@@ -7,7 +7,8 @@
 // and pressuremeter moduli in psi; y in inches and p in lb/in of user curves)
 // and values without unit (eps50, J, friction angle, RQD, k_rm, GSI, Poisson's
 // ratio, blow counts) are left as read.
-#include "model/soil_profile.h"
+#include "input/input_units.h"
+#include "records/soil_profile.h"
 #include "run/run_state.h"
 
 namespace ravok {

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/node_table.h"
+#include "records/node_table.h"
 #include "run/run_state.h"
 
 namespace ravok {

@@ -5,7 +5,7 @@
 // displacement per node by linear interpolation.
 #pragma once
 
-#include "model/loading.h"
+#include "records/loading.h"
 
 namespace ravok {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstddef>
 
-#include "model/soil_profile.h"
+#include "records/soil_profile.h"
 
 namespace ravok {
 

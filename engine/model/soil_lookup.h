@@ -4,32 +4,19 @@
 // Depths x are vertical depths below the pile head in internal units (in in
 // US customary runs, m in SI runs), after Convert_To_Internal_Units. Layers
 // are numbered from 1 (the top layer) in these functions, as in the node
-// table; the profile itself is stored 0-based (model/soil_profile.h).
+// table; the profile itself is stored 0-based (records/soil_profile.h).
 //
 // Every function that can fail writes its numbered error block, records the
 // error (the run status becomes positive) and returns 0.0; the caller tests
 // RAVOK_RETURN_IF_FAILED(state) right after the call.
 #pragma once
 
-#include "model/soil_profile.h"
+#include "records/soil_lookup_state.h"
+#include "records/soil_profile.h"
 
 namespace ravok {
 
 struct RunState;
-
-// State the lookups leave for their callers (RunState::soil_lookup).
-struct SoilLookupState {
-  // Set by every call of fn_c and fn_HB_qu_at_Depth_X: the depth lies within
-  // 1.0e-6 of an inner profile point, i.e. on the boundary between two
-  // layers, where the returned strength follows the interface rule.
-  bool b_AtInterface = false;
-  // Set by the same calls: the depth equals the vertical depth of the pile
-  // tip, ZNode(nNodes), exactly.
-  bool b_AtTip = false;
-  // Name of the lookup that raised the internal error 999 (the layer pair of
-  // an interface could not be found), or nullptr.
-  const char* internal_error_routine = nullptr;
-};
 
 // Strength at depth x: undrained shear strength c (psi; kPa) of the clays and
 // the cemented c-phi soil, or the uniaxial compressive strength qu of weak

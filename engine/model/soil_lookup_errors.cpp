@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "model/soil_lookup_detail.h"
-#include "pycurves/soil_types.h"
+#include "model/soil_types.h"
 #include "run/error_blocks.h"
 #include "run/input_errors.h"
 #include "run/messages.h"

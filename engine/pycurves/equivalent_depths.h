@@ -13,7 +13,7 @@
 
 #include <array>
 
-#include "model/limits.h"
+#include "records/limits.h"
 
 namespace ravok {
 

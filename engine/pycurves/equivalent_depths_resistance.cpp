@@ -9,10 +9,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "model/soil_profile.h"
 #include "pycurves/equivalent_depths.h"
 #include "pycurves/liquefied_sand_soil.h"
 #include "pycurves/stiff_clay.h"
+#include "records/soil_profile.h"
 
 namespace ravok {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "model/soil_lookup.h"
-#include "model/soil_profile.h"
 #include "pycurves/py_model.h"
+#include "records/soil_profile.h"
 #include "run/run_state.h"
 
 namespace ravok {

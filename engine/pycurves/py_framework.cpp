@@ -9,10 +9,10 @@
 
 #include "model/node_table.h"
 #include "pycurves/py_model.h"
-#include "report/plot_file.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 #include "text/number_format.h"
+#include "text/plot_fields.h"
 #include "text/report_writer.h"
 
 namespace ravok {
@@ -94,7 +94,7 @@ void Plot_Depth_Without_Model(RunState& state, int k) {
   Plot_Real15(record, state.py.printed_depth[static_cast<std::size_t>(k)]);
   Plot_Int5(record, 0);
   Plot_Label(record, "Line 7:  p-y curve depth, no. p-y points");
-  Write_Plot_Record(state, record);
+  Write_Plot_Record(state.plot, record);
   state.run_results.py_curves.emplace_back().depth =
       state.py.printed_depth[static_cast<std::size_t>(k)];
 }
@@ -117,7 +117,7 @@ void Print_Layer_Curves(RunState& state, int directions) {
   std::string record;
   Plot_Int5(record, curves);
   Plot_Label(record, "Line 6 : number of output p-y curves");
-  Write_Plot_Record(state, record);
+  Write_Plot_Record(state.plot, record);
 
   for (int layer = 1; layer <= layers; ++layer) {
     PYCall call;

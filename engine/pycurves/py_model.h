@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "pycurves/soil_types.h"
+#include "model/soil_types.h"
 
 namespace ravok {
 

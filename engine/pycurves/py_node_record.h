@@ -26,9 +26,9 @@
 #include <array>
 #include <cstdint>
 
-#include "model/limits.h"
 #include "pycurves/py_framework.h"
 #include "pycurves/py_model.h"
+#include "records/limits.h"
 #include "run/run_state.h"
 
 namespace ravok {

@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "pycurves/py_model.h"
-#include "report/plot_file.h"
 #include "run/run_state.h"
 #include "text/number_format.h"
+#include "text/plot_fields.h"
 #include "text/report_writer.h"
 
 namespace ravok {
@@ -139,7 +139,7 @@ void Write_PY_Plot_Curve(RunState& state, const PYCall& call, int k, std::string
   Plot_Int5(record, static_cast<long long>(y.size()));
   if (call.per_direction) Plot_Int5(record, call.direction);
   Plot_Label(record, std::string(line7) + std::to_string(curve));
-  Write_Plot_Record(state, record);
+  Write_Plot_Record(state.plot, record);
   const std::string label8 = "Line 8(" + std::to_string(curve) + std::string(line8);
   PYCurveResults& printed = state.run_results.py_curves.emplace_back();
   printed.curve = curve;
@@ -154,7 +154,7 @@ void Write_PY_Plot_Curve(RunState& state, const PYCall& call, int k, std::string
     Plot_Real15(record, y[i]);
     Plot_Real15(record, p[i]);
     Plot_Label(record, label8);
-    Write_Plot_Record(state, record);
+    Write_Plot_Record(state.plot, record);
   }
 }
 

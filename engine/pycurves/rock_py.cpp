@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "model/soil_profile.h"
+#include "records/soil_profile.h"
 #include "run/run_state.h"
 
 namespace ravok {

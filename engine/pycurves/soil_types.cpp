@@ -2,7 +2,7 @@
 // line. A row whose routine is nullptr names a model this build does not
 // provide: a layer of that type stops the run with Runtime Error 98 instead
 // of being left without soil resistance.
-#include "pycurves/soil_types.h"
+#include "model/soil_types.h"
 
 #include <array>
 

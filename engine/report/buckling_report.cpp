@@ -6,7 +6,7 @@
 #include <string>
 
 #include "analysis/run_results.h"
-#include "model/pile_section.h"
+#include "records/pile_section.h"
 #include "report/length_study_report.h"
 #include "report/plot_file.h"
 #include "run/error_blocks.h"

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "analysis/lrfd_run.h"
-#include "input/input_reader.h"
 #include "report/input_echo_detail.h"
 #include "report/lrfd_report.h"
+#include "run/input_errors.h"
 #include "run/run_state.h"
 #include "text/report_writer.h"
 
@@ -128,11 +128,14 @@ void Echo_Pile_Head_Loading(RunState& state) {
   // With LRFD the load groups and the factored load combinations take the
   // place of this table.
   if (state.model.options.b_UseLRFD) {
-    Check_Lrfd_Input(state);
-    RAVOK_RETURN_IF_FAILED(state);
-    Form_Lrfd_Loads(state);
-    Write_Lrfd_Loads(state);
-    return;
+    switch (state.lrfd.input_fault) {
+      case LrfdInputFault::kNoGroups:
+        return Stop_With_Lrfd_Group_Count_Error(state, 0);
+      case LrfdInputFault::kNoCombinations:
+        return Stop_With_Lrfd_Combination_Count_Error(state, 0);
+      case LrfdInputFault::kNone:
+        return Write_Lrfd_Loads(state);
+    }
   }
   OutputFile& report = state.report;
   const int cases = state.model.nLoadCases;

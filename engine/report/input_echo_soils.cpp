@@ -3,7 +3,7 @@
 #include <string>
 
 #include "model/rock_types.h"
-#include "pycurves/soil_types.h"
+#include "model/soil_types.h"
 #include "report/input_echo_detail.h"
 #include "run/messages.h"
 #include "run/run_state.h"

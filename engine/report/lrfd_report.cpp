@@ -6,6 +6,8 @@
 #include <numbers>
 #include <string>
 
+#include "analysis/lrfd_combinations.h"
+#include "records/index.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 #include "text/report_writer.h"
@@ -13,8 +15,6 @@
 namespace ravok {
 
 namespace {
-
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 
 std::string Dashes(int count) { return std::string(Ix(count), '-'); }
 

@@ -12,9 +12,6 @@ namespace ravok {
 
 struct RunState;
 
-// Appends the record as one line of the plot file.
-void Write_Plot_Record(RunState& state, const std::string& record);
-
 // Line 1: analysis type, IUNITS, stiffness-matrix switch.
 void Write_Plot_Line1(RunState& state);
 // Line 2: number of pile sections.

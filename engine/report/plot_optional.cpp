@@ -21,14 +21,14 @@ void Write_Count_Record(RunState& state, int count, const char* label, int load_
   Plot_Int5(record, count);
   Plot_Label(record, label);
   Plot_IntN(record, load_case);
-  Write_Plot_Record(state, record);
+  Write_Plot_Record(state.plot, record);
 }
 
 void Write_Reals_Record(RunState& state, std::initializer_list<double> values, const char* label) {
   std::string record;
   for (double value : values) Plot_Real15(record, value);
   Plot_Label(record, label);
-  Write_Plot_Record(state, record);
+  Write_Plot_Record(state.plot, record);
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ void Write_Plot_Line14(RunState& state, int points) {
   std::string record;
   Plot_Int5(record, points);
   Plot_Label(record, "Line 14: Number of stiffness matrix K-values computed");
-  Write_Plot_Record(state, record);
+  Write_Plot_Record(state.plot, record);
 }
 
 // Eight real15 fields end in column 120; two blanks put the label in
@@ -75,7 +75,7 @@ void Write_Plot_Line15(RunState& state, const StiffnessPoint& point) {
     Plot_Real15(record, value);
   }
   record += "  Line 15: V, M, K22, K23, K32, K33, ytop, theta";
-  Write_Plot_Record(state, record);
+  Write_Plot_Record(state.plot, record);
 }
 
 void Write_Plot_Line16(RunState& state, int pinned_steps, int fixed_steps, int option) {
@@ -86,7 +86,7 @@ void Write_Plot_Line16(RunState& state, int pinned_steps, int fixed_steps, int o
   Plot_Label(record,
              "Line 16: # pinned-head pushover steps computed, # fixed-head pushover steps "
              "computed, pushover BC type");
-  Write_Plot_Record(state, record);
+  Write_Plot_Record(state.plot, record);
 }
 
 void Write_Plot_Line17(RunState& state, const PushoverStep& step) {
@@ -101,7 +101,7 @@ void Write_Plot_Line17(RunState& state, const PushoverStep& step) {
                                        "Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft"
                                      : "Line 17: point#, BC#, Top Y(m), Top M(kN-m), Mmax(kN-m), "
                                        "PO Shear(kN), X Mmax(m), X MaxV(m)");
-  Write_Plot_Record(state, record);
+  Write_Plot_Record(state.plot, record);
 }
 
 void Write_Plot_Line17a(RunState& state, int points, double capacity, double a, double b) {
@@ -114,7 +114,7 @@ void Write_Plot_Line17a(RunState& state, int points, double capacity, double a, 
                                        "a slope, b intercept"
                                      : "Line 17a: Num. Buckling points, Buckling capacity (kN), a "
                                        "slope, b intercept");
-  Write_Plot_Record(state, record);
+  Write_Plot_Record(state.plot, record);
 }
 
 void Write_Plot_Line18(RunState& state, double thrust, double head_deflection, double max_moment,

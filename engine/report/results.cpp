@@ -7,7 +7,7 @@
 #include "analysis/fd_solver.h"
 #include "analysis/lrfd_run.h"
 #include "analysis/run_results.h"
-#include "model/pile_section.h"
+#include "records/pile_section.h"
 #include "report/plot_file.h"
 #include "report/results_verification.h"
 #include "run/messages.h"
@@ -180,13 +180,13 @@ void Write_Plot_Load_Case_Header(RunState& state, int load_case, bool completed)
     Plot_Int5(record, state.nodes.nNodes);
     Plot_Int5(record, state.model.options.IUNITS);
     Plot_Label(record, "Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI");
-    Write_Plot_Record(state, record);
+    Write_Plot_Record(state.plot, record);
     record.clear();
   }
   Plot_Int5(record, load_case);
   Plot_Int5(record, completed ? 1 : 0);
   Plot_Label(record, "Line 9a:  Load Number, completion code: 0 = no solution, 1 = completed");
-  Write_Plot_Record(state, record);
+  Write_Plot_Record(state.plot, record);
 }
 
 // Line 10 of node i, written straight into the plot file's line.

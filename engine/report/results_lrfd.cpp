@@ -7,7 +7,7 @@
 #include <string>
 
 #include "analysis/lrfd_run.h"
-#include "model/loading.h"
+#include "records/loading.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 #include "text/number_format.h"

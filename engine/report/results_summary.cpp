@@ -105,7 +105,7 @@ void Write_Plot_Line13(RunState& state, const LoadCaseSummary& result, bool us) 
              us ? "Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)"
                 : "Line 13: TopV(kN),  TopY(m),  Max Moment(kN-m),   Max Shear(kN),  "
                   "Rotation(rad)");
-  Write_Plot_Record(state, record);
+  Write_Plot_Record(state.plot, record);
 }
 
 // A number cell of width 15 without its leading blanks, decimal symbol of

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "run/error_blocks.h"
+#include "run/messages.h"
 #include "run/run_state.h"
 #include "text/number_format.h"
+#include "text/report_writer.h"
 
 namespace ravok {
 
@@ -77,6 +79,29 @@ void Stop_With_Curve_Error(RunState& state, std::string_view what, std::string_v
   const std::string first = "The " + std::string(what) + " cannot be used:";
   Stop_With_Input_Problem(state, kInputErrorCurve, {first, problem},
                           "Correct the points of the curve in the input data file.");
+}
+
+// The LRFD error blocks go to the report only. Their headings' five stars
+// are the system's own text for these errors, kept as they are.
+void Stop_With_Lrfd_Error(RunState& state, int number,
+                          std::initializer_list<std::string_view> lines) {
+  const std::string heading = "***** Input Data Error No. " + std::to_string(number) + " *****";
+  Write_Lines(state.report, {"", "", heading, ""});
+  Write_Lines(state.report, lines);
+  Write_Lines(state.report, {"", ""});
+  Stop_With_Input_Error(state, number);
+}
+
+void Stop_With_Lrfd_Group_Count_Error(RunState& state, int count) {
+  Stop_With_Lrfd_Error(state, 98,
+                       {"Number of LRFD loads specified is " + std::to_string(count),
+                        "This is outside of the valid range to 1 to 100"});
+}
+
+void Stop_With_Lrfd_Combination_Count_Error(RunState& state, int count) {
+  Stop_With_Lrfd_Error(state, 94,
+                       {"Number of LRFD load combinations outside of the valid range of 1 to 100.",
+                        "", "Number of LRFD load combinations input is " + std::to_string(count)});
 }
 
 void Stop_With_Unsupported_Kind(RunState& state, std::string_view what, long long kind) {

@@ -55,6 +55,14 @@ void Stop_With_Curve_Error(RunState& state, std::string_view what, std::string_v
 // Error 57: a section kind that cannot be analysed.
 void Stop_With_Unsupported_Kind(RunState& state, std::string_view what, long long kind);
 
+// The LRFD loading's errors, to the report only: block N with its lines
+// between two blank lines (Errors 94 to 98); Error 98, `count` load groups
+// outside 1 to 100; Error 94, `count` load combinations outside 1 to 100.
+void Stop_With_Lrfd_Error(RunState& state, int number,
+                          std::initializer_list<std::string_view> lines);
+void Stop_With_Lrfd_Group_Count_Error(RunState& state, int count);
+void Stop_With_Lrfd_Combination_Count_Error(RunState& state, int count);
+
 // Writes a generic input error block: heading, the problem lines (first
 // prefixed "Problem:  ", the rest indented ten blanks), the input line last
 // read, the solution line; then stops the run with Input Data Error N.

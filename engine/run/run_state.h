@@ -6,21 +6,21 @@
 #include <array>
 #include <string>
 
-#include "analysis/fd_solver.h"
-#include "analysis/load_case_iteration.h"
-#include "analysis/lrfd_run.h"
-#include "analysis/run_results.h"
-#include "input/input_text.h"
-#include "model/input_model.h"
-#include "model/limits.h"
-#include "model/node_table.h"
-#include "model/soil_lookup.h"
-#include "pycurves/py_framework.h"
+#include "records/input_model.h"
+#include "records/input_text.h"
+#include "records/limits.h"
+#include "records/load_case_state.h"
+#include "records/lrfd_state.h"
+#include "records/mei_table.h"
+#include "records/node_table.h"
+#include "records/py_state.h"
+#include "records/run_results.h"
+#include "records/section_capacity.h"
+#include "records/section_work.h"
+#include "records/soil_lookup_state.h"
+#include "records/solver_state.h"
+#include "records/unit_labels.h"
 #include "run/run_environment.h"
-#include "run/units.h"
-#include "section/mei_table.h"
-#include "section/moment_curvature.h"
-#include "section/section_work.h"
 #include "text/output_file.h"
 
 namespace ravok {
@@ -100,7 +100,7 @@ struct RunState {
   // and the p-y models' shared state.
   NodeTable nodes;
   MEITable mei;
-  SectionWork section_work;  // the section being sliced (section/section_work.h)
+  SectionWork section_work;                                      // the section being sliced
   std::array<SectionCapacity, kMaxSections> section_capacity{};  // per section, 0-based
   SolverState solver;
   NodeResults results;

@@ -10,7 +10,7 @@
 // are in the run's length unit (inches, or metres in SI runs).
 #pragma once
 
-#include "model/pile_section.h"
+#include "records/pile_section.h"
 
 namespace ravok {
 

@@ -6,8 +6,8 @@
 #include <numbers>
 #include <string>
 
-#include "report/plot_file.h"
 #include "run/run_state.h"
+#include "text/plot_fields.h"
 #include "text/report_writer.h"
 
 namespace ravok {
@@ -131,7 +131,7 @@ void Write_MEI_Plot_Records(RunState& state, int section, int thrust_count,
   std::string record;
   Plot_Int5(record, thrust_count);
   Plot_Label(record, labels.line3);
-  Write_Plot_Record(state, record);
+  Write_Plot_Record(state.plot, record);
 
   for (int t = 1; t <= thrust_count; ++t) {
     const std::size_t ti = Index(t);
@@ -147,7 +147,7 @@ void Write_MEI_Plot_Records(RunState& state, int section, int thrust_count,
       label += ", Thrust " + std::to_string(t);
     }
     Plot_Label(record, label);
-    Write_Plot_Record(state, record);
+    Write_Plot_Record(state.plot, record);
     ThrustCurveResults& curve = curves.thrusts.emplace_back();
     curve.thrust = mei.MEI_Thrust[ti];
     curve.nominal_moment_capacity = mei.MEI_MomentCapacity[s][ti] / capacity_scale;
@@ -166,7 +166,7 @@ void Write_MEI_Plot_Records(RunState& state, int section, int thrust_count,
       label += labels.point_name;
       label += std::to_string(k);
       Plot_Label(record, label);
-      Write_Plot_Record(state, record);
+      Write_Plot_Record(state.plot, record);
     }
   }
 }

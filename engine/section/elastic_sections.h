@@ -8,8 +8,8 @@
 
 #include <string_view>
 
-#include "model/pile_section.h"
-#include "section/mei_table.h"
+#include "records/mei_table.h"
+#include "records/pile_section.h"
 
 namespace ravok {
 

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "records/index.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 #include "section/moment_curvature_curve.h"
@@ -25,8 +26,6 @@
 namespace ravok {
 
 namespace {
-
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 
 constexpr double kCapacityStrain = 0.003;  // ACI 318 limiting concrete strain
 

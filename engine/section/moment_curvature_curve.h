@@ -7,8 +7,8 @@
 
 #include <array>
 
-#include "model/limits.h"
-#include "model/loading.h"
+#include "records/limits.h"
+#include "records/loading.h"
 
 namespace ravok {
 

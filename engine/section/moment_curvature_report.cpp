@@ -3,10 +3,11 @@
 #include <array>
 #include <string>
 
+#include "records/index.h"
+#include "records/section_work.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 #include "section/elastic_sections.h"
-#include "section/section_work.h"
 #include "text/number_format.h"
 #include "text/output_file.h"
 #include "text/report_writer.h"
@@ -14,8 +15,6 @@
 namespace ravok {
 
 namespace {
-
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 
 constexpr int kCell = 10;
 

@@ -2,7 +2,7 @@
 // tables, and the stiffness lookup at a factored moment.
 #pragma once
 
-#include "section/mei_table.h"
+#include "records/mei_table.h"
 #include "section/moment_curvature_curve.h"
 
 namespace ravok {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "records/index.h"
 #include "run/error_blocks.h"
 #include "run/messages.h"
 #include "run/run_state.h"
@@ -13,8 +14,6 @@
 namespace ravok {
 
 namespace {
-
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 
 struct CapacityError {
   int number;

@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "records/index.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 #include "section/section_materials.h"
@@ -15,8 +16,6 @@
 namespace ravok {
 
 namespace {
-
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 
 // Sum over the slices of stress times slice area.
 double Slice_Force(const SliceArray& stress, const SliceArray& area) {

@@ -11,7 +11,7 @@
 // while the search runs.
 #pragma once
 
-#include "section/section_work.h"
+#include "records/section_work.h"
 
 namespace ravok {
 

@@ -7,6 +7,7 @@
 // with Ac the net concrete area and As the steel area of the slice tables.
 #include <string>
 
+#include "records/index.h"
 #include "run/error_blocks.h"
 #include "run/messages.h"
 #include "run/run_state.h"
@@ -18,8 +19,6 @@
 namespace ravok {
 
 namespace {
-
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 
 // Coefficient c of the estimate Mn = c D As fpu by pile shape, and its
 // report label.

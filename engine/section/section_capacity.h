@@ -9,8 +9,8 @@
 // add up to its geometric area.
 #pragma once
 
+#include "records/section_work.h"
 #include "section/moment_curvature.h"
-#include "section/section_work.h"
 
 namespace ravok {
 

@@ -6,7 +6,7 @@
 
 #include <span>
 
-#include "section/section_work.h"
+#include "records/section_work.h"
 
 namespace ravok {
 

@@ -1,4 +1,5 @@
 #include "section/section_materials.h"
+#include "records/index.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +8,6 @@
 namespace ravok {
 
 namespace {
-
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 
 // Tension branch shared by every concrete law: the parabola mirrored into
 // tension, -f'c (2|x| - x^2), x = eps/eps0, while it stays above ft and the

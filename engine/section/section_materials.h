@@ -11,7 +11,7 @@
 // of the fibre farthest from the compression face, for the cracking test.
 #pragma once
 
-#include "section/section_work.h"
+#include "records/section_work.h"
 
 namespace ravok {
 

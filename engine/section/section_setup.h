@@ -1,7 +1,7 @@
 // Loading one pile section into the working section of the slice analysis.
 #pragma once
 
-#include "section/section_work.h"
+#include "records/section_work.h"
 
 namespace ravok {
 

@@ -12,6 +12,7 @@
 #include <numbers>
 #include <string>
 
+#include "records/index.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 #include "section/section_geometry.h"
@@ -22,8 +23,6 @@
 namespace ravok {
 
 namespace {
-
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 
 std::span<const double> Rotated_X(const Outline& outline) {
   return {outline.xr.data(), static_cast<std::size_t>(outline.n)};

@@ -3,7 +3,7 @@
 // component in each of the 100 slices.
 #pragma once
 
-#include "section/section_work.h"
+#include "records/section_work.h"
 
 namespace ravok {
 

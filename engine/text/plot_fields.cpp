@@ -56,4 +56,10 @@ void Plot_Label(std::string& record, std::string_view label) {
   record += label;
 }
 
+void Write_Plot_Record(OutputFile& plot, const std::string& record) {
+  // A real field that is not a finite number is written "NaN".
+  if (record.find("NaN") != std::string::npos) plot.non_finite_written = true;
+  Put_Line(plot, record);
+}
+
 }  // namespace ravok

@@ -19,6 +19,9 @@ void Plot_Gap10(std::string& record);
 // Pads the record with blanks to column 104 and appends the label.
 void Plot_Label(std::string& record, std::string_view label);
 
+// Appends the record as one line of the plot file.
+void Write_Plot_Record(OutputFile& plot, const std::string& record);
+
 // The same fields written at the cursor of the plot file itself, for the
 // records written once per node (no record is built first).
 void Plot_Real15(OutputFile& plot, double value);

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "analysis/fd_solver.h"
-#include "model/pile_section.h"
+#include "records/pile_section.h"
 #include "run/run_state.h"
 #include "support/test_support.h"
 

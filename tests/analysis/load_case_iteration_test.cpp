@@ -11,8 +11,11 @@
 #include "analysis/load_case_iteration.h"
 #include "analysis/lrfd_combinations.h"
 #include "input/input_reader.h"
+#include "input/input_text.h"
+#include "input/input_units.h"
 #include "model/node_table.h"
 #include "pycurves/py_framework.h"
+#include "ravok_core.h"
 #include "run/run_state.h"
 #include "run/units.h"
 #include "section/bending_driver.h"
@@ -33,14 +36,7 @@ class Iteration {
     Load_Input_Text(s.input, Input_Of(problem));
     s.input.next = 1;
     Read_Input_Data(s);
-    Set_Unit_Labels(s);
-    Convert_To_Internal_Units(s);
-    Build_Node_Table(s);
-    for (int n = 1; n <= s.model.nSections && s.i_Error_Code == 0; ++n) {
-      Compute_Bending_Properties(s, n);
-    }
-    if (s.i_Error_Code == 0) Compute_Equivalent_Depths(s);
-    s.load_case_count = s.model.nLoadCases;
+    Prepare_Load_Cases(s);
     s.load_case.load_case = 1;
     Build_Node_Table(s);
     Close_All();

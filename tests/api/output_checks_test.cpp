@@ -51,7 +51,7 @@ TEST(OutputChecks, ValueThatIsNotFiniteIsRuntimeError97) {
        [](RunState& s, double v) {
          std::string record;
          Plot_Real15(record, v);
-         Write_Plot_Record(s, record);
+         Write_Plot_Record(s.plot, record);
        },
        inf, 297},
       {"finite values", [](RunState& s, double v) { Write_Number(s.report, v, 12); }, 1.0e300, 0},

@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "input/input_reader.h"
+#include "input/input_text.h"
+#include "input/input_units.h"
 #include "ravok_core.h"
 #include "report/input_echo.h"
 #include "run/run_state.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "input/input_reader.h"
+#include "input/input_units.h"
 #include "run/units.h"
 #include "support/test_support.h"
 

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "model/pile_section.h"
+#include "input/input_units.h"
+#include "records/pile_section.h"
 #include "run/run_state.h"
 #include "run/units.h"
 #include "support/test_support.h"

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "model/soil_profile.h"
+#include "input/input_units.h"
+#include "records/soil_profile.h"
 #include "run/units.h"
 #include "support/test_support.h"
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "input/input_units.h"
 #include "model/node_table.h"
 #include "model/pile_fixture.h"
 #include "run/units.h"

@@ -3,8 +3,8 @@
 // one section while they fill the next).
 #include <gtest/gtest.h>
 
-#include "model/pile_section.h"
-#include "model/rows_on_demand.h"
+#include "records/pile_section.h"
+#include "records/rows_on_demand.h"
 
 namespace ravok {
 namespace {

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "model/soil_profile.h"
 #include "pycurves/direct_py_fixture.h"
 #include "pycurves/py_fixture.h"
 #include "pycurves/py_framework.h"
 #include "pycurves/sand_hand.h"
+#include "records/soil_profile.h"
 #include "run/run_state.h"
 
 namespace ravok::test {

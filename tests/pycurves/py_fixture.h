@@ -13,8 +13,10 @@
 #include <utility>
 #include <vector>
 
+#include "input/input_units.h"
 #include "model/node_table.h"
 #include "pycurves/py_framework.h"
+#include "ravok_core.h"
 #include "run/units.h"
 #include "support/test_support.h"
 
@@ -78,12 +80,11 @@ class PYRun {
     Open_Output(state.plot, dir_.File("plot.txt"), false);
     Open_Output(state.messages, dir_.File("messages.txt"), false);
     if (read_status_ != 0) return;
-    Set_Unit_Labels(state);
-    Convert_To_Internal_Units(state);
+    Prepare_Load_Cases(state);
+    EXPECT_EQ(state.i_Error_Code, 0);
+    // The node table of load case 1, as its analysis builds it.
     state.load_case.load_case = 1;
     Build_Node_Table(state);
-    EXPECT_EQ(state.i_Error_Code, 0);
-    Compute_Equivalent_Depths(state);
   }
   ~PYRun() { Finish(); }
   PYRun(const PYRun&) = delete;

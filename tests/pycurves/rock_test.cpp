@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "analysis/run_results.h"
-#include "model/soil_profile.h"
 #include "pycurves/direct_py_fixture.h"
 #include "pycurves/py_fixture.h"
 #include "pycurves/py_framework.h"
+#include "records/soil_profile.h"
 #include "run/run_state.h"
 
 namespace ravok::test {

@@ -11,8 +11,11 @@
 #include "analysis/nodal_stiffness.h"
 #include "api/load_case.h"
 #include "input/input_reader.h"
+#include "input/input_text.h"
+#include "input/input_units.h"
 #include "model/node_table.h"
 #include "pycurves/py_framework.h"
+#include "ravok_core.h"
 #include "report/input_echo.h"
 #include "run/run_state.h"
 #include "run/units.h"
@@ -63,13 +66,7 @@ class ShaftRun {
     Read_Input_Data(s);
     Set_Unit_Labels(s);
     Write_Input_Echo(s);
-    Convert_To_Internal_Units(s);
-    Build_Node_Table(s);
-    for (int n = 1; n <= s.model.nSections && s.i_Error_Code == 0; ++n) {
-      Compute_Bending_Properties(s, n);
-    }
-    if (s.i_Error_Code == 0) Compute_Equivalent_Depths(s);
-    s.load_case_count = s.model.nLoadCases;
+    Prepare_Load_Cases(s);
   }
   ~ShaftRun() {
     Close_Output(state_->report);

@@ -10,6 +10,7 @@
 #include <numbers>
 #include <string>
 
+#include "input/input_units.h"
 #include "run/units.h"
 #include "section/section_capacity.h"
 #include "section/section_report.h"

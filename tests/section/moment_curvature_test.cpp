@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "input/input_units.h"
 #include "run/units.h"
 #include "section/moment_curvature_report.h"
 #include "section/section_setup.h"

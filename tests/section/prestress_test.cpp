@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "input/input_units.h"
 #include "run/units.h"
 #include "section/moment_curvature.h"
 #include "section/section_setup.h"

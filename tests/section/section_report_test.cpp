@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "model/pile_section.h"
+#include "records/pile_section.h"
 #include "support/test_support.h"
 
 namespace ravok::test {

@@ -2,7 +2,7 @@
 // the engine prints, what the layer's property lines hold, the description
 // in the echo of the input, and the p-y model that gives the layer its
 // springs. Adding a model touches its own file, its declaration in
-// pycurves/py_model.h and its row here.
+// pycurves/py_model.h and its row in the table (pycurves/soil_types.cpp).
 #pragma once
 
 #include <string_view>

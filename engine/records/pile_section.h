@@ -15,13 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "model/curve_rows.h"
-#include "model/limits.h"
-#include "model/rows_on_demand.h"
+#include "records/curve_rows.h"
+#include "records/limits.h"
+#include "records/rows_on_demand.h"
 
 namespace ravok {
-
-struct RunState;
 
 // Input section kinds (`SectionKind`); -13 in the input is stored as
 // kUserDefined with b_UserMomentCurvature set.
@@ -255,10 +253,5 @@ struct SectionTable {
   int nPropertyPoints = 0;                          // twice the number of sections
   std::array<SectionPropertyPoint, kMaxSectionPoints> point;
 };
-
-// Brings section lengths and depths from feet to inches in US customary
-// runs (all other section values are already in their working units); does
-// nothing in SI runs.
-void Convert_Sections_To_Internal_Units(RunState& state);
 
 }  // namespace ravok

@@ -28,8 +28,8 @@
 
 #include <array>
 
-#include "model/limits.h"
-#include "model/pile_section.h"
+#include "records/limits.h"
+#include "records/pile_section.h"
 
 namespace ravok {
 

@@ -1,7 +1,7 @@
 // The moment-curvature curves of the pile sections as the plot file carries
 // them, kept in the run's results record: per section and axial thrust the
 // nominal moment capacity and the points of the curve. Units as in the
-// moment-curvature tables (section/mei_table.h): US customary runs in-kips,
+// moment-curvature tables (records/mei_table.h): US customary runs in-kips,
 // kip-in^2, kips and rad/in; SI runs kN-m, kN-m^2, kN and rad/m.
 #pragma once
 

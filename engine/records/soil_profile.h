@@ -11,12 +11,10 @@
 
 #include <array>
 
-#include "model/limits.h"
-#include "model/rows_on_demand.h"
+#include "records/limits.h"
+#include "records/rows_on_demand.h"
 
 namespace ravok {
-
-struct RunState;
 
 // p-y model codes of a soil layer (the type index of the layer line). Their
 // names, property lines and models are the rows of pycurves/soil_types.cpp.
@@ -118,7 +116,7 @@ struct SoilProfile {
   }();
 
   int nProfilePoints = 0;  // 2 * i_Number_of_Layers
-  // Rows exist once written (model/rows_on_demand.h): a run pays for the
+  // Rows exist once written (records/rows_on_demand.h): a run pays for the
   // points and curves of its own layers, not for the capacity.
   RowsOnDemand<SoilPoint, kMaxProfilePoints> point;
   // Curves of a "User p-y" layer l: user_curve[2l] at the top, [2l + 1] at
@@ -130,10 +128,5 @@ struct SoilProfile {
 
 inline int Top_Point(int layer) { return 2 * layer; }
 inline int Bottom_Point(int layer) { return 2 * layer + 1; }
-
-// US customary runs: layer and point depths ft -> in, strengths psf -> psi
-// (except the qu of weak rock and vuggy limestone, read in psi), unit
-// weights pcf -> pci. SI runs are left as read.
-void Convert_Soil_To_Internal_Units(RunState& state);
 
 }  // namespace ravok

@@ -10,8 +10,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "model/curve_rows.h"
-#include "model/limits.h"
+#include "records/curve_rows.h"
+#include "records/limits.h"
 
 namespace ravok {
 

@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "model/limits.h"
+#include "records/limits.h"
 
 namespace ravok {
 

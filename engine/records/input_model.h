@@ -7,11 +7,11 @@
 #include <array>
 #include <string>
 
-#include "model/limits.h"
-#include "model/loading.h"
-#include "model/options.h"
-#include "model/pile_section.h"
-#include "model/soil_profile.h"
+#include "records/limits.h"
+#include "records/loading.h"
+#include "records/options.h"
+#include "records/pile_section.h"
+#include "records/soil_profile.h"
 
 namespace ravok {
 

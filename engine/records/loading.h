@@ -16,12 +16,10 @@
 #include <array>
 #include <string>
 
-#include "model/limits.h"
-#include "model/rows_on_demand.h"
+#include "records/limits.h"
+#include "records/rows_on_demand.h"
 
 namespace ravok {
-
-struct RunState;
 
 // One pile-head loading condition. `i_Type_BC` selects what value 1 and
 // value 2 are: 1 shear and moment, 2 shear and slope, 3 shear and rotational
@@ -188,9 +186,5 @@ struct LoadingData {
   PushoverControl pushover;
   BucklingControl buckling;
 };
-
-// Feet to inches for the multiplier depths, the soil-movement depths and the
-// printed p-y depths of a US customary run; nothing for SI.
-void Convert_Loading_To_Internal_Units(RunState& state);
 
 }  // namespace ravok
