@@ -12,9 +12,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "analysis/fd_solver.h"
 #include "model/node_table.h"
+#include "run/error_blocks.h"
 #include "run/run_state.h"
 
 namespace ravok {
@@ -36,6 +38,28 @@ int Thrust_Column(int n, const std::array<double, kMaxThrusts>& T, double Q) {
     if (T[Index(t)] <= Q && Q < T[Index(t + 1)]) return t;
   }
   return n;
+}
+
+// True when section s has a curve of at least one point for thrust index t.
+bool Has_Curve(const MEITable& mei, int s, int t) {
+  const std::size_t si = Index(s);
+  return t >= 1 && static_cast<std::size_t>(t) <= mei.MEI_Moment[si].size() &&
+         mei.NumMEIPoints[si][Index(t)] >= 1;
+}
+
+// Runtime Error 49: a nonlinear section without the curve its nodes need.
+// The thrust list of the tables always holds a thrust in a pile response,
+// so this ends the run before a missing row could be read.
+void Stop_Without_Curve(RunState& state, int section, int thrust_index) {
+  Write_Error_Block(
+      state, {.kind = ErrorKind::kRuntime, .number = kRuntimeErrorNoCurve, .blank_lines_before = 2},
+      {"Problem:  The moment-curvature table of pile section " + std::to_string(section) +
+           " holds no curve for axial thrust",
+       "          number " + std::to_string(thrust_index) +
+           ", so the bending stiffness of its nodes cannot be found.",
+       "Solution: Check the section data and the axial thrusts of the input, and send the input "
+       "data file",
+       "          to the developers."});
 }
 
 }  // namespace
@@ -128,6 +152,11 @@ void Update_Nodal_Stiffness(RunState& state, int thrust_index, double Q) {
     const int nT = own ? mei.nSectionThrusts[si] : mei.nThrusts;
     const auto& T = own ? mei.SectionThrust[si] : mei.MEI_Thrust;
     const int t = own ? Thrust_Column(nT, T, Q) : thrust_index;
+    const bool between = t < nT && Q > T[0];
+    if (!Has_Curve(mei, s, t) || (between && !Has_Curve(mei, s, t + 1))) {
+      Stop_Without_Curve(state, s, Has_Curve(mei, s, t) ? t + 1 : t);
+      return;
+    }
 
     if (section.SectionKind == kElasticPlastic) {
       // Once the node's moment reaches its plastic moment the node hinges:
@@ -146,7 +175,7 @@ void Update_Nodal_Stiffness(RunState& state, int thrust_index, double Q) {
     }
 
     double EI = fn_Table_Stiffness(state, i, s, t, moment);
-    if (t < nT && Q > T[0]) {
+    if (between) {
       // Linear interpolation in thrust between the curves of T(t) and T(t+1).
       const double EI_next = fn_Table_Stiffness(state, i, s, t + 1, moment);
       const double T_t = T[Index(t)];

@@ -10,6 +10,11 @@ namespace ravok {
 
 struct RunState;
 
+// Runtime Error 49 (stable; listed in docs/engine-interface.md): a nonlinear
+// section whose moment-curvature table holds no curve for the thrust of the
+// load case, raised before any row of it is read.
+inline constexpr int kRuntimeErrorNoCurve = 49;
+
 // Column of the moment-curvature tables for axial thrust Q, given in the
 // table's thrust unit (kips in US customary runs, kN in SI): 1 when
 // Q <= T(1); the t with T(t) <= Q < T(t+1); nThrusts when Q >= T(nThrusts).
@@ -35,7 +40,9 @@ double fn_Table_Stiffness(RunState& state, int node, int section, int thrust_ind
 // Rewrites EI_Node, EI_Initial and b_BeyondCurve of every node (and sets
 // b_AnyBeyondCurve) from the latest solution, for thrust index
 // `thrust_index` and axial thrust Q (kips or kN). Runs only when the
-// analysis computes the pile response (analysis type 3 or more).
+// analysis computes the pile response (analysis type 3 or more). A node of
+// a nonlinear section whose table lacks a curve it needs ends the run with
+// Runtime Error 49.
 void Update_Nodal_Stiffness(RunState& state, int thrust_index, double Q);
 
 }  // namespace ravok

@@ -94,12 +94,23 @@ void Report_Deflection_Limit(RunState& state) {
         Put_Text(file, "          The specified deflection iteration limit is    ");
         Put_Exp(file, limit, 12, 4);
         Put_Line(file, " " + state.labels.length);
+        // A pile far too soft deflects as an overloaded one: a modulus of
+        // elasticity given in MPa or ksi where kPa or psi is read makes EI
+        // 1000 times too small.
         Write_Lines(
-            file, {"          This error may be due to overloading the pile or bad input data.", "",
-                   "Solution: Please check input values for pile loading and soil properties for "
-                   "accuracy ",
-                   "          and/or increase the diameter and/or length of the pile if "
-                   "necessary."});
+            file,
+            {"          This error may be due to overloading the pile or bad input data, such as",
+             "          a bending stiffness EI of the pile that is far too small.", "",
+             "Solution: Please check input values for pile loading and soil properties for "
+             "accuracy,",
+             "          the bending stiffness EI of the pile (modulus of elasticity and moment of",
+             "          inertia of each section) and the units of the input data: moduli and",
+             state.model.options.IUNITS == 1
+                 ? "          stresses in psi (not ksi), section dimensions in inches; and/or "
+                   "increase"
+                 : "          stresses in kPa (not MPa), section dimensions in mm; and/or "
+                   "increase",
+             "          the diameter and/or length of the pile if necessary."});
         Put_Blank_Lines(file, 1);
       });
 }

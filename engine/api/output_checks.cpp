@@ -16,11 +16,26 @@ constexpr const char* kWriteSolution =
     "Solution: Check that the disk has room and that the file may be written, then run the "
     "analysis again.";
 
-// An error found at the end is recorded only when nothing ended the run
-// before: the first error names the cause.
+constexpr const char* kUnusable = "          The results of this run cannot be used.";
+constexpr const char* kNonFiniteSolution =
+    "Solution: Check the input data for values far outside their usual range and send the input "
+    "data file to the developers.";
+
+// A write failure found at the end is recorded only when nothing ended the
+// run before: the first error names the cause.
 void Record_End_Error(RunState& state, int runtime_error) {
   if (state.i_Error_Code > 0) return;
   Stop_With_Runtime_Error(state, runtime_error);
+}
+
+// A value that is not a finite number makes the results unusable whatever
+// the run's outcome: Runtime Error 97 takes the place of a normal end, of
+// load cases without solution and of an earlier error (whose block stays in
+// the files). Only a file that lost text (Runtime Error 96) keeps its
+// status.
+void Record_Non_Finite(RunState& state) {
+  if (state.i_Error_Code == 200 + kRuntimeErrorWriteFailed) return;
+  Stop_With_Runtime_Error(state, kRuntimeErrorNonFiniteOutput);
 }
 
 bool Writable(const OutputFile& file) { return Is_Open(file) && !file.write_failed; }
@@ -71,34 +86,37 @@ void Check_Outputs_Before_End(RunState& state) {
   for (const NamedOutput& output : outputs) {
     if (output.file->write_failed) Report_Write_Failure(state, *output.file, output.what);
   }
-  // A run with a load case without solution says so already: the results
-  // of a load case whose deflections are not numbers are printed as they
-  // stand, after its Runtime Error 28.
-  const bool all_solved = state.converged_case_count == state.load_case_count;
+  // Checked whatever the outcome: a load case without solution prints its
+  // results as they stand, and an error may follow a value already printed.
+  bool non_finite = false;
   for (const NamedOutput& output : outputs) {
-    if (!output.file->non_finite_written || state.i_Error_Code > 0 || !all_solved) continue;
+    if (!output.file->non_finite_written) continue;
+    non_finite = true;
     const std::string problem = "Problem:  A value that is not a finite number was written to " +
                                 std::string(output.what) + ".";
-    Write_Where_Possible(state, kRuntimeErrorNonFiniteOutput,
-                         {problem, "          File name: " + output.file->path,
-                          "          The results of this run cannot be used.",
-                          "Solution: Check the input data for values far outside their usual "
-                          "range and send the input data file to the developers."});
-    Record_End_Error(state, kRuntimeErrorNonFiniteOutput);
+    Write_Where_Possible(
+        state, kRuntimeErrorNonFiniteOutput,
+        {problem, "          File name: " + output.file->path, kUnusable, kNonFiniteSolution});
   }
-  // The JSON results file never shows such a value: a results record that
-  // holds one is reported here, while the report and the message file can
-  // still say so, and the file then carries the outcome without results.
-  if (Is_Open(state.json) && state.i_Error_Code <= 0 && !fn_Results_Finite(state.run_results)) {
-    Write_Where_Possible(state, kRuntimeErrorNonFiniteOutput,
-                         {"Problem:  A result that is not a finite number was found for the JSON "
-                          "results file.",
-                          "          File name: " + state.json.path,
-                          "          The results of this run cannot be used.",
-                          "Solution: Check the input data for values far outside their usual "
-                          "range and send the input data file to the developers."});
-    Record_End_Error(state, kRuntimeErrorNonFiniteOutput);
+  // The results record (the JSON results file, the bindings' results) never
+  // passes such a value on unnoticed, whether a JSON file is written or not:
+  // the status is the same with and without one.
+  if (!non_finite && !fn_Results_Finite(state.run_results)) {
+    non_finite = true;
+    if (Is_Open(state.json)) {
+      Write_Where_Possible(
+          state, kRuntimeErrorNonFiniteOutput,
+          {"Problem:  A result that is not a finite number was found for the "
+           "JSON results file.",
+           "          File name: " + state.json.path, kUnusable, kNonFiniteSolution});
+    } else {
+      Write_Where_Possible(state, kRuntimeErrorNonFiniteOutput,
+                           {"Problem:  A result that is not a finite number was found in the "
+                            "results of the run.",
+                            kUnusable, kNonFiniteSolution});
+    }
   }
+  if (non_finite) Record_Non_Finite(state);
 }
 
 void Check_Outputs_Closed(RunState& state, bool report_closed, bool messages_closed) {

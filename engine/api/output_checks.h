@@ -20,11 +20,12 @@ inline constexpr int kRuntimeErrorNonFiniteOutput = 97;
 
 // Before the status lines of the run: hands every finished line to its file,
 // closes the plot file (complete by then), and raises Runtime Error 96 for a
-// file that lost text, then 97 for a file that shows a value that is not a
-// finite number (unless a load case of the run ended without solution,
-// which the report already names). Either error is recorded only when no
-// error ended the run before; its block goes to the standard error stream and to the report and
-// message file where these can still be written.
+// file that lost text (recorded only when no error ended the run before),
+// then 97 for a file that shows a value that is not a finite number, or a
+// results record that holds one, whatever the outcome of the run: 97 takes
+// the place of any status but 96. Each block goes to the standard error
+// stream and to the report and message file where these can still be
+// written.
 void Check_Outputs_Before_End(RunState& state);
 
 // After the report and the message file are closed: a close that lost text

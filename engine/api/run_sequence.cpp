@@ -229,9 +229,13 @@ void Prepare_Load_Cases(RunState& state) {
   RAVOK_RETURN_IF_FAILED(state);
   Check_Layers_Without_Nodes(state);
   if (options.i_Analysis_Type == 3) {
+    // Interaction diagrams name the input thrusts as their source; asked for
+    // without an axial-thrust section, a run without LRFD takes the thrusts
+    // of its load cases instead (input/loading_thrusts.cpp) and says so.
+    const bool input_thrusts = options.b_ComputeInteraction &&
+                               (options.b_UseLRFD || state.model.loading.thrust_input.b_Read);
     Write_Bending_Heading(
-        state, options.b_ComputeInteraction
-                   ? "Axial thrust force values were determined from input values"
+        state, input_thrusts ? "Axial thrust force values were determined from input values"
                : options.b_UseLRFD
                    ? "Axial thrust force values were determined from LRFD load combinations"
                    : "Axial thrust force values were determined from pile-head loading conditions");

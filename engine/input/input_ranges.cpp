@@ -28,7 +28,7 @@ constexpr double kBig = kInputMagnitudeLimit;
 constexpr double kTiny = kInputSmallestMagnitude;
 
 // Indexed by Quantity.
-constexpr std::array<RangeRow, 17> kRanges = {{
+constexpr std::array<RangeRow, 18> kRanges = {{
     {-kBig, false, kBig, false, false, "between -1.0E+15 and 1.0E+15"},
     {kTiny, false, kBig, false, false, "between 1.0E-15 and 1.0E+15 (greater than zero)"},
     {kTiny, false, kBig, false, true, "0 or between 1.0E-15 and 1.0E+15"},
@@ -45,6 +45,13 @@ constexpr std::array<RangeRow, 17> kRanges = {{
     {-kInputStiffnessLimit, false, kInputStiffnessLimit, false, false,
      "between -1.0E+20 and 1.0E+20"},
     {1.0e-8, false, 90.0, true, false, "1.0E-08 or more and less than 90 degrees"},
+    // The concrete laws put the modulus of rupture at ft = 7.5 sqrt(f'c)
+    // (psi), which exceeds f'c below f'c = 7.5^2 = 56.25 psi: the cracking
+    // strain -(1 - sqrt(1 - |ft| / f'c)) eps0 is then not a number. 100 psi
+    // (0.69 MPa) lies below any concrete or grout of a pile and above that
+    // limit; a strength given in ksi or MPa falls below it.
+    {100.0, false, kBig, false, false,
+     "between 100 and 1.0E+15 psi (a strength in ksi is 1000 times too small)"},
     {kSmallestStrength, false, kBig, false, false,
      "between 1.0E-10 and 1.0E+15 (a smaller strength counts as none)"},
     {kSmallestStrength, false, kBig, false, true,
@@ -53,6 +60,28 @@ constexpr std::array<RangeRow, 17> kRanges = {{
 
 static_assert(kRanges.size() == static_cast<std::size_t>(Quantity::kDefaultOrStrength) + 1,
               "one range per quantity, in the order of the enumeration");
+
+// The ranges with a unit, in SI runs: the row of the quantity in kPa where
+// the row above has psi (100 psi = 689.5 kPa).
+struct SiRange {
+  Quantity quantity;
+  RangeRow row;
+};
+
+constexpr SiRange kSiRanges[] = {
+    {Quantity::kConcreteStrength,
+     {689.5, false, kBig, false, false,
+      "between 689.5 and 1.0E+15 kPa (a strength in MPa is 1000 times too small)"}},
+};
+
+const RangeRow& Range_Of(const RunState& state, Quantity quantity) {
+  if (state.model.options.IUNITS == 2) {
+    for (const SiRange& si : kSiRanges) {
+      if (si.quantity == quantity) return si.row;
+    }
+  }
+  return kRanges[static_cast<std::size_t>(quantity)];
+}
 
 bool In_Range(const RangeRow& row, double value) {
   if (row.zero && value == 0.0) return true;
@@ -111,7 +140,7 @@ constexpr SectionRow kSectionRows[] = {
     {"core modulus of elasticity", Quantity::kPositive},
     {"bar modulus of elasticity", Quantity::kPositive},
     {"plastic moment capacity", Quantity::kPositive},
-    {"concrete compressive strength", Quantity::kPositive},
+    {"concrete compressive strength", Quantity::kConcreteStrength},
     {"concrete tensile strength", Quantity::kNotNegative},
     {"maximum coarse aggregate size", Quantity::kNotNegative},
     {"bar diameter", Quantity::kPositive},
@@ -127,8 +156,10 @@ constexpr SectionRow kSectionRows[] = {
     {"fraction of loss of prestress", Quantity::kFraction},
     {"cover over strands", Quantity::kNotNegative},
     // User bending curves: the curve checks demand positive stiffnesses and
-    // curvatures; here only their size is bounded.
+    // curvatures; here their size is bounded: a curvature of 1e-300 would
+    // give an infinite stiffness M / phi.
     {"bending stiffness", Quantity::kStiffness},
+    {"curvature", Quantity::kNotNegative},
 };
 
 // ---------------------------------------------------------------------------
@@ -214,8 +245,9 @@ const SoilRow kSoilRows[] = {
 
 }  // namespace
 
-bool Check_Quantity(RunState& state, std::string_view what, double value, Quantity quantity) {
-  const RangeRow& row = kRanges[static_cast<std::size_t>(quantity)];
+bool Check_Quantity(RunState& state, std::string_view what, const double& value,
+                    Quantity quantity) {
+  const RangeRow& row = Range_Of(state, quantity);
   if (In_Range(row, value)) return true;
   Stop_With_Range_Error(state, what, value, row.expected);
   return false;
@@ -244,12 +276,12 @@ bool Check_Soil_Property_Line(RunState& state, int layer, bool at_top) {
   SoilProfile& soil = state.model.soil;
   const int type = soil.i_SoilLayer_py_Type[layer];
   const SoilPoint& point = soil.point[at_top ? Top_Point(layer) : Bottom_Point(layer)];
-  const double k = at_top ? soil.k_top[layer] : soil.k_bottom[layer];
+  const double& k = at_top ? soil.k_top[layer] : soil.k_bottom[layer];
   for (const SoilRow& row : kSoilRows) {
     if (row.type != type) continue;
     for (const SoilField& field : row.fields) {
-      const double value = field.member == nullptr ? k : point.*field.member;
-      if (In_Range(kRanges[static_cast<std::size_t>(field.quantity)], value)) continue;
+      const double& value = field.member == nullptr ? k : point.*field.member;
+      if (In_Range(Range_Of(state, field.quantity), value)) continue;
       return Check_Quantity(state,
                             std::string(field.name) + " at the " + (at_top ? "top" : "bottom") +
                                 " of soil layer " + std::to_string(layer + 1) + " (SOIL LAYERS)",

@@ -50,6 +50,7 @@ enum class Quantity : unsigned char {
   kRockStrainFactor,   // k_rm of weak rock: 0 < k_rm <= 0.01 (y_rm = k_rm b)
   kStiffness,          // bending stiffness, rotational restraint: |x| <= 1e20
   kFrictionNeeded,     // a friction angle the model cannot do without: 1e-8 <= phi < 90
+  kConcreteStrength,   // f'c: 100 psi (689.5 kPa) <= f'c <= 1e15
   kStrength,           // a strength the model cannot do without: 1e-10 <= x <= 1e15
   kDefaultOrStrength,  // 0 asks for the model's default, else a strength as above
 };
@@ -59,14 +60,16 @@ enum class Quantity : unsigned char {
 // given that small is refused like 0, not analysed as no soil.
 inline constexpr double kSmallestStrength = 1.0e-10;
 
-// Checks `value` against the range of `quantity`; outside it raises Input
-// Data Error 92 naming `what` and returns false.
-bool Check_Quantity(RunState& state, std::string_view what, double value, Quantity quantity);
+// Checks `value` against the range of `quantity` (in the unit system of the
+// run where the range has a unit); outside it raises Input Data Error 92
+// naming `what` and returns false. `value` is the stored value itself, so
+// that the block can name the line it was read from.
+bool Check_Quantity(RunState& state, std::string_view what, const double& value, Quantity quantity);
 
 // Several values of one input line, checked in order.
 struct QuantityValue {
   std::string_view what;
-  double value;
+  const double& value;
   Quantity quantity;
 };
 bool Check_Quantities(RunState& state, std::initializer_list<QuantityValue> values);

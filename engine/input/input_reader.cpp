@@ -78,7 +78,11 @@ void Read_Input_Data(RunState& state) {
     }
     RAVOK_RETURN_IF_FAILED(state);
   }
-  if (!state.model.options.b_ComputeInteraction) Build_Axial_Thrust_List(state);
+  // What the reader kept to explain its own errors does not concern the
+  // errors found later in the run.
+  state.input.statement = StatementLines{};
+  state.input.unmatched = UnmatchedText{};
+  Build_Axial_Thrust_List(state);
 }
 
 std::vector<std::string_view> Section_Keywords() {

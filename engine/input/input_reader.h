@@ -46,8 +46,9 @@ void Read_Pushover_Data(RunState& state);
 void Read_Buckling_Data(RunState& state);
 
 // After "END": the axial thrusts of the moment-curvature tables, from the
-// LRFD combinations or the load cases (unless interaction diagrams were
-// requested, whose thrusts come from the input lists).
+// LRFD load groups, the input list (bending properties only, interaction
+// diagrams, or a run without load cases) or the load cases; a pile response
+// without any gets one zero thrust.
 void Build_Axial_Thrust_List(RunState& state);
 
 // A pile response analysis with LRFD needs load groups and load

@@ -182,20 +182,64 @@ void Warn_Values_Left_Unread(RunState& state, std::size_t line_index) {
                "Values are separated by blanks or by one comma; decimals take a point.", ""});
 }
 
-template <typename Slots>
-bool Read_Slots(RunState& state, std::string_view what, const Slots& slots) {
-  const std::size_t wanted = slots.size();
-  std::vector<Token> tokens;
+// Warning 361: the statement's first line held fewer values than it needs,
+// and it took the rest from the lines that follow. A line one value short
+// takes the first value of the next line, shifts the values after it and
+// usually fails a statement or two later on a line that is not at fault.
+void Warn_Statement_Continued(RunState& state, std::string_view what) {
+  const InputText& input = state.input;
+  const StatementLines& statement = input.statement;
+  const std::size_t first = statement.first_line;
+  const std::size_t last = statement.last_line;
+  Record_Warning(state, -kWarningStatementContinued);
+  const std::string rest =
+      last == first + 1 ? "line " + std::to_string(last + 1)
+                        : "lines " + std::to_string(first + 2) + " to " + std::to_string(last + 1);
+  Write_Lines(state.messages,
+              {"**** Warning 361 ****",
+               "Line " + std::to_string(first + 1) + " of the input data file holds only " +
+                   std::to_string(statement.values_on_first_line) + " of the " +
+                   std::to_string(statement.targets.size()) + " values of the",
+               std::string(what) + ";", "the rest were read from " + rest + ":",
+               "  " + Input_Line_Echo(input, first), "  " + Input_Line_Echo(input, last),
+               "A statement continues on the next lines when its line holds too few values.", ""});
+}
+
+// Gathers the tokens of one statement: it begins on a new line and takes as
+// many lines as it needs. Records its lines in the input's statement record.
+bool Gather_Statement(RunState& state, std::string_view what, std::size_t wanted,
+                      std::vector<Token>& tokens) {
   InputText& input = state.input;
-  // A statement begins on a new line and takes as many lines as it needs.
+  StatementLines& statement = input.statement;
+  statement.first_line = input.next;
+  statement.complete = false;
   do {
     if (!Have_Line(input, input.next)) {
+      statement.values_found = tokens.size();
       Stop_With_End_Of_File(state, what);
       return false;
     }
     const std::size_t index = input.next++;
     Split_Line(input.lines[index], index, tokens);
+    if (index == statement.first_line) statement.values_on_first_line = tokens.size();
   } while (tokens.size() < wanted);
+  statement.last_line = input.next - 1;
+  statement.values_found = tokens.size();
+  statement.value_line.clear();
+  for (std::size_t k = 0; k < wanted; ++k) statement.value_line.push_back(tokens[k].line_index);
+  statement.complete = true;
+  return true;
+}
+
+template <typename Slots>
+bool Read_Slots(RunState& state, std::string_view what, const Slots& slots) {
+  const std::size_t wanted = slots.size();
+  StatementLines& statement = state.input.statement;
+  statement.targets.clear();
+  for (const ValueSlot& slot : slots) statement.targets.push_back(slot.target);
+  std::vector<Token> tokens;
+  if (!Gather_Statement(state, what, wanted, tokens)) return false;
+  if (statement.last_line != statement.first_line) Warn_Statement_Continued(state, what);
   if (tokens.size() > wanted) Warn_Values_Left_Unread(state, tokens.back().line_index);
 
   std::size_t k = 0;
@@ -203,14 +247,14 @@ bool Read_Slots(RunState& state, std::string_view what, const Slots& slots) {
     const Token& token = tokens[k++];
     if (token.is_null) {
       Stop_With_Bad_Value(state, what, "", "a value (two commas leave an empty field)",
-                          token.line_index);
+                          token.line_index, slot.target);
       return false;
     }
     switch (slot.kind) {
       case ValueKind::kReal: {
         double value = 0.0;
         if (!Parse_Real(token.text, value)) {
-          Stop_With_Bad_Value(state, what, token.text, "a number", token.line_index);
+          Stop_With_Bad_Value(state, what, token.text, "a number", token.line_index, slot.target);
           return false;
         }
         *static_cast<double*>(slot.target) = value;
@@ -219,7 +263,8 @@ bool Read_Slots(RunState& state, std::string_view what, const Slots& slots) {
       case ValueKind::kInt: {
         int value = 0;
         if (!Parse_Int(token.text, value)) {
-          Stop_With_Bad_Value(state, what, token.text, "a whole number", token.line_index);
+          Stop_With_Bad_Value(state, what, token.text, "a whole number", token.line_index,
+                              slot.target);
           return false;
         }
         *static_cast<int*>(slot.target) = value;
@@ -246,29 +291,36 @@ bool Read_Statement_List(RunState& state, std::string_view what,
 }
 
 void Stop_With_Bad_Value(RunState& state, std::string_view what, std::string_view value,
-                         std::string_view expected, std::size_t line_index) {
-  const std::string line =
-      line_index < state.input.lines.size() ? Keyword_Form(state.input.lines[line_index]) : "";
-  const std::string number = std::to_string(line_index + 1);
-  const std::string problem = "Problem:  The value \"" + std::string(value) + "\" on line " +
-                              number + " of the input data file is not " + std::string(expected) +
-                              ".";
-  const std::string read_for = "          It was read for: " + std::string(what) + ".";
-  const std::string echo = "          Line " + number + ": " + line;
-  Write_Error_Block(
-      state,
-      {.kind = ErrorKind::kInputData, .number = kInputErrorBadValue, .blank_lines_before = 1},
-      {problem, read_for, echo, "Solution: Correct the value in the input data file.", ""});
+                         std::string_view expected, std::size_t line_index, const void* target) {
+  Stop_With_Input_Problem_At(
+      state, kInputErrorBadValue,
+      {"The value \"" + std::string(value) + "\" on line " + std::to_string(line_index + 1) +
+           " of the input data file is not " + std::string(expected) + ".",
+       "It was read for: " + std::string(what) + "."},
+      "Correct the value in the input data file.", line_index, target);
 }
 
 void Stop_With_End_Of_File(RunState& state, std::string_view what) {
   if (state.input.too_large) return Stop_With_Input_Too_Large(state);
   const std::string expected = "          The reader was expecting: " + std::string(what) + ".";
+  // Inside a statement: where it began and how far it got.
+  const StatementLines& statement = state.input.statement;
+  std::string begun;
+  if (!statement.complete && statement.first_line < state.input.lines.size()) {
+    begun = "          It begins on line " + std::to_string(statement.first_line + 1) +
+            " and has " + std::to_string(statement.values_found) + " of the " +
+            std::to_string(statement.targets.size()) + " values it needs.";
+  }
   Write_Error_Block(
       state,
-      {.kind = ErrorKind::kInputData, .number = kInputErrorEndOfFile, .blank_lines_before = 1},
-      {"Problem:  The input data file ends before the line \"END\".", expected,
-       "Solution: Complete the input data file; its last line must be \"END\".", ""});
+      {.kind = ErrorKind::kInputData, .number = kInputErrorEndOfFile, .blank_lines_before = 1}, {},
+      [&](OutputFile& file) {
+        Write_Lines(file,
+                    {"Problem:  The input data file ends before the line \"END\".", expected});
+        if (!begun.empty()) Put_Line(file, begun);
+        Write_Lines(file,
+                    {"Solution: Complete the input data file; its last line must be \"END\".", ""});
+      });
 }
 
 }  // namespace ravok

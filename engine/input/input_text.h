@@ -64,10 +64,15 @@ inline constexpr int kInputErrorBadValue = 33;
 // Warning raised for each data line that holds values beyond those its
 // statement reads.
 inline constexpr int kWarningValuesLeftUnread = 360;
+// Warning raised for each statement whose first line holds fewer values than
+// it needs, so that it took the rest from the lines that follow.
+inline constexpr int kWarningStatementContinued = 361;
 
-// Writes the block of a value that cannot be read and stops the run.
+// Writes the block of a value that cannot be read and stops the run;
+// `target` is where the value was to be stored.
 void Stop_With_Bad_Value(RunState& state, std::string_view what, std::string_view value,
-                         std::string_view expected, std::size_t line_index);
+                         std::string_view expected, std::size_t line_index,
+                         const void* target = nullptr);
 
 // Writes the block of a premature end of the input data file and stops.
 void Stop_With_End_Of_File(RunState& state, std::string_view what);

@@ -81,9 +81,13 @@ void Build_Axial_Thrust_List(RunState& state) {
   const bool us_customary = model.options.IUNITS == 1;
   const bool bending_only = model.options.i_Analysis_Type == 2;
   const int selector = loading.thrust_input.i_ThrustUnitSelector;
-  // Ratios of the axial capacities (selectors 0 and 1 of a bending-only run)
-  // carry no unit and stay as given.
-  const bool ratios = bending_only && (selector == 0 || selector == 1);
+  // Interaction diagrams are computed for the thrusts given for them; a run
+  // that asks for them without an axial-thrust section takes its thrusts
+  // from the load cases like any other.
+  const bool interaction = model.options.b_ComputeInteraction && loading.thrust_input.b_Read;
+  // Ratios of the axial capacities (selectors 0 and 1 of a bending-only run
+  // or of interaction diagrams) carry no unit and stay as given.
+  const bool ratios = (bending_only || interaction) && (selector == 0 || selector == 1);
 
   ThrustList list;
   bool to_kips = us_customary;
@@ -93,7 +97,8 @@ void Build_Axial_Thrust_List(RunState& state) {
       const auto k = static_cast<std::size_t>(g);
       list.thrust[k] = loading.lrfd.groups[k].axial_force;
     }
-  } else if (loading.thrust_input.b_Read && (bending_only || model.nLoadCases == 0)) {
+  } else if (loading.thrust_input.b_Read &&
+             (bending_only || interaction || model.nLoadCases == 0)) {
     // The thrusts given for the bending computations.
     list = loading.thrust_input.list;
     to_kips = us_customary && !ratios;
@@ -119,6 +124,14 @@ void Build_Axial_Thrust_List(RunState& state) {
   }
   for (int k = distinct; k < list.nThrusts; ++k) list.thrust[static_cast<std::size_t>(k)] = 0.0;
   list.nThrusts = distinct;
+  // A pile response without any thrust (no load case, no axial-thrust
+  // section: a run of the stiffness matrix, push-over or buckling alone) is
+  // computed with the tables of a zero thrust, as for an axial-thrust section
+  // that lists none. Every nonlinear section then has a curve to look up.
+  if (list.nThrusts == 0 && !bending_only) {
+    list.nThrusts = 1;
+    list.thrust[0] = 0.0;
+  }
   state.model.loading.mc_thrusts = list;
 }
 

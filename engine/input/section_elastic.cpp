@@ -3,6 +3,7 @@
 // whose nonlinear bending curves the user gives point by point.
 #include <string>
 
+#include "input/input_ranges.h"
 #include "input/section_reading.h"
 #include "run/input_errors.h"
 #include "run/messages.h"
@@ -89,6 +90,31 @@ std::string Curve_Name(const SectionInput& in, int thrust) {
   return Section_Item(in, "bending curve " + std::to_string(thrust));
 }
 
+// The value of a point that follows from the two given, EI = M / phi or
+// phi = M / EI, bounded like a value read: a finite positive stiffness and a
+// curvature of 0 (the origin) or 1e-15 to 1e15.
+bool Check_Derived(SectionInput& in, std::string_view item, const double& value,
+                   Quantity quantity) {
+  return Check_Quantity(in.state, Section_Item(in, item), value, quantity);
+}
+
+// The curvatures of a curve never decrease from point to point: the
+// stiffness of a node is looked up by its curvature, segment by segment.
+bool Check_Curvatures_Ascend(SectionInput& in, int t) {
+  const UserBendingCurves& user = in.section.user;
+  const auto& curvature = user.curvature[static_cast<std::size_t>(t - 1)];
+  for (int i = 1; i < user.nPoints[static_cast<std::size_t>(t - 1)]; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    if (curvature[k] >= curvature[k - 1]) continue;
+    Stop_With_Curve_Error(in.state, Curve_Name(in, t),
+                          "the curvature at point " + std::to_string(i + 1) +
+                              " is smaller than at point " + std::to_string(i) +
+                              " (the curvature M / EI may not decrease along the curve).");
+    return false;
+  }
+  return true;
+}
+
 // One user curve: moment and bending stiffness (or curvature) per point.
 // Every point needs a positive bending stiffness; with curvatures, a point
 // at the origin (0, 0) takes the stiffness of the point after it.
@@ -119,6 +145,10 @@ bool Read_User_Curve(SectionInput& in, int t) {
         return false;
       }
       stiffness[k] = origin ? 0.0 : moment[k] / curvature[k];
+      if (!Check_Derived(in, "bending stiffness (moment / curvature)" + point, stiffness[k],
+                         Quantity::kStiffness)) {
+        return false;
+      }
       if (i > 0 && moment[k - 1] == 0.0 && curvature[k - 1] == 0.0) {
         stiffness[k - 1] = stiffness[k];
       }
@@ -130,6 +160,10 @@ bool Read_User_Curve(SectionInput& in, int t) {
         return false;
       }
       curvature[k] = moment[k] / stiffness[k];
+      if (!Check_Derived(in, "curvature (moment / bending stiffness)" + point, curvature[k],
+                         Quantity::kNotNegative)) {
+        return false;
+      }
     }
     // A point whose stiffness is still unknown is an origin point waiting
     // for the next one; any other point must have a positive stiffness.
@@ -152,7 +186,7 @@ bool Read_User_Curve(SectionInput& in, int t) {
                           "its only point is at zero moment, which defines no curve.");
     return false;
   }
-  return true;
+  return Check_Curvatures_Ascend(in, t);
 }
 
 }  // namespace

@@ -341,6 +341,11 @@ void Stop_Section_Out_Of_Order(RunState& state, int expected, int found) {
   // The heading's five stars and "Input Error" are the system's own text for this error.
   Write_Lines_To_Both(state, {"", "", "***** Input Error No. 99 *****", "",
                               "The input line was unrecognized or is out-of-order"});
+  // The number read where the bar lines of a misspelt layout would have
+  // stood: the note on that layout.
+  const std::vector<std::string> note = Unmatched_Text_Lines(state);
+  if (!note.empty()) Write_Lines_To_Both(state, {""});
+  for (const std::string& text : note) Write_Lines_To_Both(state, {text});
   Stop_With_Input_Error(state, 99);
 }
 
@@ -406,7 +411,9 @@ void Read_Sections(RunState& state) {
   // section is read. A count of zero is left to the input echo, which
   // reports it the same way.
   if (count < 0 || count > kMaxSections) {
-    Stop_With_Property_Point_Count(state, 2 * count);
+    // Twice any 32-bit count fits in 64 bits (2 x 2147483647 does not fit
+    // in 32).
+    Stop_With_Property_Point_Count(state, 2LL * count);
     return;
   }
   model.nSections = count;

@@ -1,16 +1,19 @@
 // Concrete, longitudinal bars, confinement and prestressing strands of a
 // pile section.
 #include <algorithm>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "input/input_ranges.h"
 #include "input/input_text.h"
 #include "input/section_reading.h"
-#include "pycurves/strength_units.h"
 #include "run/input_errors.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 #include "section/bar_layout.h"
+#include "text/closest_text.h"
 
 namespace ravok {
 
@@ -36,10 +39,36 @@ void Stop_Option_99(RunState& state, std::string_view report_line, const std::st
   Stop_With_Unrecognized_Line(state, Keyword_Form(raw));
 }
 
-bool Stop_Option_95(RunState& state, std::string_view report_line) {
-  Put_Line(state.report, report_line);
-  Stop_With_Input_Error(state, 95);
+// The texts of the option lines, in the order they are tested.
+constexpr std::string_view kContinuationTexts[] = {"No rebar",
+                                                   "Rebar Arrangement Same As Section Above",
+                                                   "Rebar Arrangement Not Same As Section Above"};
+constexpr std::string_view kLayoutTexts[] = {"Rebar in circle", "Rebar in Rectangular Layout",
+                                             "Rebar in manual layout", "Rebar in layout manual"};
+constexpr std::string_view kConfinementTexts[] = {"Unconfined Section", "Confined Section"};
+constexpr std::string_view kStrandTexts[] = {"Autoposition strands", "Manually-positioned strands"};
+
+// Error 95 on a line of the bars, the confinement or the strands: the
+// system's own line (`report_line`) first, then the numbered block with
+// `problem`, the line and what the line before it may explain.
+bool Stop_Option_95(SectionInput& in, std::string_view report_line,
+                    const std::vector<std::string>& problem, std::string_view solution) {
+  Write_Lines_To_Both(in.state, {report_line});
+  Stop_With_Input_Problem(in.state, 95, problem, solution);
   return false;
+}
+
+// An option text line that is none of `texts`.
+bool Stop_Option_Text_95(SectionInput& in, std::string_view report_line, std::string_view option,
+                         const OptionLine& line, std::span<const std::string_view> texts) {
+  std::vector<std::string> problem = {
+      "The " + Section_Item(in, option) + " on line " +
+          std::to_string(Last_Line_Read(in.state) + 1) + " reads \"" + line.text + "\".",
+      "It must be one of these texts, matched exactly (letter case included):"};
+  for (std::string_view text : texts) problem.push_back("  " + std::string(text));
+  const std::string_view closest = fn_Closest_Text(line.text, texts);
+  if (!closest.empty()) problem.push_back("Did you mean \"" + std::string(closest) + "\"?");
+  return Stop_Option_95(in, report_line, problem, "Correct the line in the input data file.");
 }
 
 bool Read_Concrete_Curve(SectionInput& in) {
@@ -276,7 +305,11 @@ bool Read_Manual_Strands(SectionInput& in) {
     }
     if (strand_number != i) {
       return Stop_Option_95(
-          in.state, "INPUT ERROR - Input lines out-of-order for strand no. " + std::to_string(i));
+          in, "INPUT ERROR - Input lines out-of-order for strand no. " + std::to_string(i),
+          {"The strand line of " + Section_Item(in, "strand " + std::to_string(i)) +
+               " gives the strand number " + std::to_string(strand_number) + ".",
+           "The strand lines are numbered 1, 2, ... in order."},
+          "Number the strand lines in order.");
     }
     StrandProperties strand;
     if (!Find_Strand_Properties(s.strand_type, size, in.si, strand)) {
@@ -296,23 +329,23 @@ bool Read_Manual_Strands(SectionInput& in) {
   return true;
 }
 
-// The concrete of every section cracks in tension at the modulus of rupture
-// f_r = 7.5 sqrt(f'c) (psi) on the parabola f = f'c (2 e/e0 - (e/e0)^2),
-// whose cracking strain e0 (1 - sqrt(1 - f_r / f'c)) is real only while
-// f_r <= f'c, that is f'c >= 7.5^2 = 56.25 psi (387.8 kPa). Real concrete
-// is some hundred times stronger.
-constexpr double kLeastConcreteStrengthPsi = 56.25;
+// The bar layouts and their readers, in the order the texts are tested.
+struct LayoutRow {
+  std::string_view text;
+  BarLayout layout;
+  bool (*read)(SectionInput&);
+};
 
-bool Check_Concrete_Strength(SectionInput& in, double fc) {
-  const double least = in.si ? kLeastConcreteStrengthPsi * kKPaPerPsi : kLeastConcreteStrengthPsi;
-  if (fc >= least) return true;
-  Stop_With_Range_Error(in.state, Section_Item(in, "concrete compressive strength"), fc,
-                        in.si ? "at least 387.8 kPa (56.25 psi: below it the modulus of rupture "
-                                "7.5 sqrt(f'c) exceeds f'c and the concrete cannot crack)"
-                              : "at least 56.25 psi (below it the modulus of rupture 7.5 "
-                                "sqrt(f'c) exceeds f'c and the concrete cannot crack)");
-  return false;
-}
+bool Read_Manual_Layout(SectionInput& in) { return Read_Manual_Bars(in, false); }
+bool Read_Manual_Layout_With_Offset(SectionInput& in) { return Read_Manual_Bars(in, true); }
+
+constexpr LayoutRow kLayouts[] = {
+    {kLayoutTexts[0], BarLayout::kCircle, Read_Circle_Bars},
+    {kLayoutTexts[1], BarLayout::kRectangular, Read_Rectangular_Bars},
+    {kLayoutTexts[2], BarLayout::kManual, Read_Manual_Layout},
+    {kLayoutTexts[3], BarLayout::kManualWithOffset, Read_Manual_Layout_With_Offset},
+};
+static_assert(std::size(kLayouts) == std::size(kLayoutTexts), "one reader per layout text");
 
 }  // namespace
 
@@ -320,7 +353,6 @@ bool Read_Section_Concrete(SectionInput& in) {
   PileSection& s = in.section;
   Message(in, "Reading concrete property data for Section ");
   if (!Read_Section_Real(in, "concrete compressive strength", s.fc) ||
-      !Check_Concrete_Strength(in, s.fc) ||
       !Read_Section_Dimension(in, "maximum coarse aggregate size", s.aggregate_size)) {
     return false;
   }
@@ -357,29 +389,26 @@ bool Read_Section_Bars(SectionInput& in) {
   if (line.text == "Rebar Arrangement Same As Section Above") {
     s.b_BarsSameAsAbove = true;
   } else if (line.text != "Rebar Arrangement Not Same As Section Above") {
-    return Stop_Option_95(
-        in.state,
+    return Stop_Option_Text_95(
+        in,
         "INPUT ERROR - Unrecognized command for rebar continuation from section above "
-        "option");
+        "option",
+        "rebar continuation option", line, kContinuationTexts);
   }
   if (!Read_Option_Line(in, "rebar layout", line)) return false;
-  if (line.text == "Rebar in circle") {
-    s.bar_layout = BarLayout::kCircle;
-    return Read_Circle_Bars(in);
+  for (const LayoutRow& row : kLayouts) {
+    if (line.text != row.text) continue;
+    s.bar_layout = row.layout;
+    return row.read(in);
   }
-  if (line.text == "Rebar in Rectangular Layout") {
-    s.bar_layout = BarLayout::kRectangular;
-    return Read_Rectangular_Bars(in);
-  }
-  if (line.text == "Rebar in manual layout") {
-    s.bar_layout = BarLayout::kManual;
-    return Read_Manual_Bars(in, false);
-  }
-  if (line.text == "Rebar in layout manual") {
-    s.bar_layout = BarLayout::kManualWithOffset;
-    return Read_Manual_Bars(in, true);
-  }
-  return true;  // an unknown layout text reads no bar lines
+  // Another layout text reads no bar lines: the section has none. Should the
+  // next line fail, its block says why that line was read where it was.
+  UnmatchedText& unmatched = in.state.input.unmatched;
+  unmatched.line = Last_Line_Read(in.state);
+  unmatched.what = Section_Item(in, "bar layouts");
+  unmatched.unread = "no bar lines were read";
+  unmatched.texts = kLayoutTexts;
+  return true;
 }
 
 bool Read_Section_Confinement(SectionInput& in) {
@@ -389,7 +418,8 @@ bool Read_Section_Confinement(SectionInput& in) {
   if (!Read_Option_Line(in, "confinement option", line)) return false;
   if (line.text == "Unconfined Section") return true;
   if (line.text != "Confined Section") {
-    return Stop_Option_95(in.state, "INPUT ERROR - Unrecognized command for confined option");
+    return Stop_Option_Text_95(in, "INPUT ERROR - Unrecognized command for confined option",
+                               "confinement option", line, kConfinementTexts);
   }
   s.b_Confined = true;
   if (!Read_Section_Int(in, "confinement type", s.confinement_type) ||
@@ -435,8 +465,8 @@ bool Read_Section_Strands(SectionInput& in) {
   }
   if (line.text == "Manually-positioned strands") return Read_Manual_Strands(in);
   // No strand has been read yet when the option line is wrong.
-  Put_Line(in.state.report, "INPUT ERROR - Unrecognized input for strand no. 0");
-  return Stop_Option_95(in.state, "");
+  return Stop_Option_Text_95(in, "INPUT ERROR - Unrecognized input for strand no. 0",
+                             "strand positioning option", line, kStrandTexts);
 }
 
 }  // namespace ravok

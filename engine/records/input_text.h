@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,31 @@
 #include "records/limits.h"
 
 namespace ravok {
+
+// The statement read last: the lines it took and the line each of its
+// values came from, so that an error on one of its values can name the line
+// the value was taken from and quote the statement's own first line.
+struct StatementLines {
+  std::size_t first_line = 0;  // indices into InputText::lines
+  std::size_t last_line = 0;
+  std::size_t values_on_first_line = 0;
+  std::size_t values_found = 0;         // values found before the file ended, if it did
+  std::vector<const void*> targets;     // where each value goes, in order
+  std::vector<std::size_t> value_line;  // the line each value came from
+  bool complete = true;                 // false while its lines are being gathered
+};
+
+// An option text line that matched none of its texts and, as the reader's
+// rule has it, was taken to mean that the lines that go with those texts are
+// absent (a bar layout other than the four reads no bar lines). Kept so that
+// an error on the line after it can say why that line was read as it was.
+inline constexpr std::size_t kNoLine = static_cast<std::size_t>(-1);
+struct UnmatchedText {
+  std::size_t line = kNoLine;               // index into InputText::lines
+  std::string what;                         // "bar layouts of section 1 (SECTIONS)"
+  std::string unread;                       // "no bar lines were read"
+  std::span<const std::string_view> texts;  // the texts accepted there (static tables)
+};
 
 struct InputText {
   std::vector<std::string> lines;  // the lines read, without their line endings
@@ -21,6 +47,8 @@ struct InputText {
   std::size_t bytes_read = 0;
   std::size_t max_bytes = 0;
   bool too_large = false;  // the file ran past max_bytes
+  StatementLines statement;
+  UnmatchedText unmatched;
 };
 
 // One line of the input, cut at 256 characters and without trailing blanks:

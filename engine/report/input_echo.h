@@ -25,7 +25,8 @@ void Write_Date_And_Title(RunState& state);
 void Check_Input_Consistency(RunState& state);
 
 // Input Data Error 17: a pile of `points` property points (two per
-// section), outside 2 to 40.
-void Stop_With_Property_Point_Count(RunState& state, int points);
+// section), outside 2 to 40. Twice a section count read from the input,
+// which may be any 32-bit integer: the product is taken in 64 bits.
+void Stop_With_Property_Point_Count(RunState& state, long long points);
 
 }  // namespace ravok

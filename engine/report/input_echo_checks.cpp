@@ -18,7 +18,7 @@ constexpr double kSameDepthTolerance = 1.0e-6;
 
 }  // namespace
 
-void Stop_With_Property_Point_Count(RunState& state, int points) {
+void Stop_With_Property_Point_Count(RunState& state, long long points) {
   const std::string count = std::to_string(points);
   if (points == 1) {
     Stop_With_Echo_Error(state, 17,

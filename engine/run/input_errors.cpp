@@ -12,14 +12,6 @@ namespace ravok {
 
 namespace {
 
-// The last line the reader took, for the error block.
-std::string Last_Line_Echo(const RunState& state) {
-  const InputText& input = state.input;
-  if (input.next == 0 || input.next > input.lines.size()) return "";
-  return "          Line " + std::to_string(input.next) + ": " +
-         Keyword_Form(input.lines[input.next - 1]);
-}
-
 std::string Real_Text(const RunState& state, double value) {
   std::string text = Format_Exp(value, 12, 4);
   if (state.decimal_comma) Use_Decimal_Comma(text);
@@ -29,23 +21,41 @@ std::string Real_Text(const RunState& state, double value) {
 }  // namespace
 
 void Stop_With_Input_Problem(RunState& state, int error_number,
-                             std::initializer_list<std::string_view> problem,
-                             std::string_view solution) {
-  const std::string line_echo = Last_Line_Echo(state);
+                             const std::vector<std::string>& problem, std::string_view solution,
+                             const void* value) {
+  Stop_With_Input_Problem_At(state, error_number, problem, solution, Last_Line_Read(state), value);
+}
+
+void Stop_With_Input_Problem_At(RunState& state, int error_number,
+                                const std::vector<std::string>& problem, std::string_view solution,
+                                std::size_t line, const void* value) {
+  const LineContext context =
+      line == kNoLine ? LineContext{} : Input_Line_Context(state, line, value);
+  constexpr std::string_view kIndent = "          ";
   Write_Error_Block(
       state, {.kind = ErrorKind::kInputData, .number = error_number, .blank_lines_before = 1}, {},
       [&](OutputFile& file) {
         bool first = true;
-        for (std::string_view text : problem) {
-          Put_Text(file, first ? "Problem:  " : "          ");
+        for (const std::string& text : problem) {
+          Put_Text(file, first ? "Problem:  " : kIndent);
           Put_Line(file, text);
           first = false;
         }
-        if (!line_echo.empty()) Put_Line(file, line_echo);
+        for (const std::string& text : context.note) Put_Line(file, std::string(kIndent) + text);
+        for (const std::string& text : context.echo) Put_Line(file, std::string(kIndent) + text);
         Put_Text(file, "Solution: ");
-        Put_Line(file, solution);
+        Put_Line(file, context.solution.empty() ? solution : std::string_view(context.solution));
+        for (const std::string& text : context.remedy) Put_Line(file, std::string(kIndent) + text);
         Put_Blank_Lines(file, 1);
       });
+}
+
+void Stop_With_Input_Problem(RunState& state, int error_number,
+                             std::initializer_list<std::string_view> problem,
+                             std::string_view solution, const void* value) {
+  std::vector<std::string> lines;
+  for (std::string_view text : problem) lines.emplace_back(text);
+  Stop_With_Input_Problem(state, error_number, lines, solution, value);
 }
 
 void Stop_With_Count_Error(RunState& state, std::string_view what, long long value, long long low,
@@ -66,13 +76,13 @@ void Stop_With_Code_Error(RunState& state, std::string_view what, long long valu
                           "Correct the code in the input data file.");
 }
 
-void Stop_With_Range_Error(RunState& state, std::string_view what, double value,
+void Stop_With_Range_Error(RunState& state, std::string_view what, const double& value,
                            std::string_view expected) {
   const std::string problem =
       "The " + std::string(what) + " =" + Real_Text(state, value) + " is not valid.";
   const std::string valid = "It must be " + std::string(expected) + ".";
   Stop_With_Input_Problem(state, kInputErrorRange, {problem, valid},
-                          "Correct the value in the input data file.");
+                          "Correct the value in the input data file.", &value);
 }
 
 void Stop_With_Curve_Error(RunState& state, std::string_view what, std::string_view problem) {

@@ -15,8 +15,13 @@
 //   57  a section kind that this engine cannot analyse (micropile)
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
+#include <string>
 #include <string_view>
+#include <vector>
+
+#include "run/input_line_context.h"
 
 namespace ravok {
 
@@ -46,7 +51,9 @@ void Stop_With_Code_Error(RunState& state, std::string_view what, long long valu
                           std::string_view allowed);
 
 // Error 92: a value outside its valid range; `expected` says what is valid.
-void Stop_With_Range_Error(RunState& state, std::string_view what, double value,
+// `value` is the stored value itself: when the statement read last put it
+// there from a line after its first, the block names that line.
+void Stop_With_Range_Error(RunState& state, std::string_view what, const double& value,
                            std::string_view expected);
 
 // Error 93: an input curve or table that cannot be used; `problem` says why.
@@ -64,10 +71,19 @@ void Stop_With_Lrfd_Group_Count_Error(RunState& state, int count);
 void Stop_With_Lrfd_Combination_Count_Error(RunState& state, int count);
 
 // Writes a generic input error block: heading, the problem lines (first
-// prefixed "Problem:  ", the rest indented ten blanks), the input line last
-// read, the solution line; then stops the run with Input Data Error N.
+// prefixed "Problem:  ", the rest indented ten blanks), where the input line
+// last read stands (Input_Line_Context), the solution line; then stops the
+// run with Input Data Error N. `value`, when given, is the address of the
+// stored value the error is about.
 void Stop_With_Input_Problem(RunState& state, int error_number,
                              std::initializer_list<std::string_view> problem,
-                             std::string_view solution);
+                             std::string_view solution, const void* value = nullptr);
+void Stop_With_Input_Problem(RunState& state, int error_number,
+                             const std::vector<std::string>& problem, std::string_view solution,
+                             const void* value = nullptr);
+// The same for an error on the line of index `line`, not the last one read.
+void Stop_With_Input_Problem_At(RunState& state, int error_number,
+                                const std::vector<std::string>& problem, std::string_view solution,
+                                std::size_t line, const void* value);
 
 }  // namespace ravok

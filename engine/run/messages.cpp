@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "run/error_blocks.h"
+#include "run/input_errors.h"
 #include "text/report_writer.h"
 
 namespace ravok {
@@ -132,7 +133,13 @@ void Stop_With_Unrecognized_Line(RunState& state, std::string_view line) {
   while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
   Write_Lines_To_Both(state,
                       {"", "", "***** Input Error No. 99 *****", "",
-                       "The following line is unrecognized or is out-of-order", "", line, "", ""});
+                       "The following line is unrecognized or is out-of-order", "", line, ""});
+  // A line read where the lines of an unmatched option text would have
+  // stood: the note on that text and its remedy.
+  const std::vector<std::string> note = Unmatched_Text_Lines(state);
+  for (const std::string& text : note) Write_Lines_To_Both(state, {text});
+  if (!note.empty()) Write_Lines_To_Both(state, {""});
+  Write_Lines_To_Both(state, {""});
   Stop_With_Input_Error(state, 99);
 }
 

@@ -101,6 +101,16 @@ constexpr const char* k360[] = {
     "values and shifts the values that follow it. The runtime message file",
     "names each such line; the input data should be checked for correctness."};
 
+constexpr const char* k361[] = {
+    "**** Warning - Possible Input Data Error ****",
+    "",
+    "One or more statements of the input data file hold fewer values on their",
+    "first line than they need and were completed with values from the lines",
+    "that follow. A line that is one value short takes the first value of the",
+    "next line and shifts the values after it. The runtime message file names",
+    "each such statement and its lines; the input data should be checked for",
+    "correctness."};
+
 constexpr const char* k400[] = {
     "", "**** Warning - Failure for One or More LRFD Load Cases ****", "",
     "This warning message is provided to alert the user that one or more of ",
@@ -222,10 +232,10 @@ struct SummaryText {
 constexpr SummaryText kSummaryTexts[] = {
     {302, k302},   {303, k303},   {305, k305},   {308, k308},   {316, k316},   {317, k317},
     {330, k330},   {331, k331},   {354, k354},   {355, k355},   {356, k356},   {360, k360},
-    {400, k400},   {3020, k3020}, {3030, k3030}, {3041, k3041}, {3042, k3042}, {3051, k3051},
-    {3052, k3052}, {3053, k3053}, {3054, k3054}, {3061, k3061}, {3062, k3062}, {3063, k3063},
-    {3064, k3064}, {3071, k3071}, {3072, k3072}, {3073, k3073}, {3074, k3074}, {3261, k3261},
-    {3262, k3262}, {3263, k3263}, {3264, k3264}};
+    {361, k361},   {400, k400},   {3020, k3020}, {3030, k3030}, {3041, k3041}, {3042, k3042},
+    {3051, k3051}, {3052, k3052}, {3053, k3053}, {3054, k3054}, {3061, k3061}, {3062, k3062},
+    {3063, k3063}, {3064, k3064}, {3071, k3071}, {3072, k3072}, {3073, k3073}, {3074, k3074},
+    {3261, k3261}, {3262, k3262}, {3263, k3263}, {3264, k3264}};
 
 }  // namespace
 

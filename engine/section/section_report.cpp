@@ -156,7 +156,7 @@ void Reinforced_Section_Lines(SectionLines& out, const RunState& state, const Pi
     out.Stress("Modulus of Elasticity of Casing", m.casing_E);
   }
   if (kind == kCasedShaftWithCore) Core_Lines(out, w, s);
-  out.Length("Concrete Cover Thickness (edge to bar center)", w.dims.CoverThickness);
+  out.Length("Clear Concrete Cover (pile edge to bar surface)", w.dims.CoverThickness);
   out.Count("Number of Reinforcing Bars", w.bars.NumBars);
   out.Area("Area of Single Reinforcing Bar", w.bars.NumBars > 0 ? w.bars.area[0] : 0.0);
   const BarSpacing spacing = fn_Minimum_Bar_Spacing(w.bars);

@@ -204,6 +204,39 @@ TEST_F(StiffnessTest, UpdateInterpolatesInThrustAndLeavesElasticSectionsAlone) {
   EXPECT_EQ(S().nodes.EI_Node[5], 1.0);
 }
 
+// A nonlinear section whose table lacks the curve a node needs ends the run
+// with Runtime Error 49 before anything is read or written: no rows at all
+// (a table built for no thrust), a row without points, or no row for the
+// upper thrust of an interpolation.
+TEST_F(StiffnessTest, MissingCurveEndsTheRunBeforeAnyRowIsRead) {
+  struct Case {
+    const char* name;
+    int kind;
+    int rows;    // rows of section 2
+    int points;  // points of its first row
+    double Q;
+  };
+  const Case cases[] = {
+      {"no rows, user-defined", kUserDefined, 0, 0, 0.0},
+      {"no rows, elastic-plastic", kElasticPlastic, 0, 0, 0.0},
+      {"a row of no points", kUserDefined, 2, 0, 0.0},
+      {"no row for the upper thrust", kUserDefined, 1, 3, 50.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    S().i_Error_Code = 0;
+    Kinds(kElastic, c.kind);
+    Size_Section_Curves(S().mei, 2, c.rows);
+    if (c.rows > 0) Set_Curve(2, 1, kCurveLow);
+    S().mei.NumMEIPoints[1][0] = c.points;
+    for (int i = 1; i <= 7; ++i) S().nodes.EI_Node[N(i)] = 7.0;
+    Uniform_Curvature(0.003);
+    Update_Nodal_Stiffness(S(), fn_Thrust_Index(S(), c.Q), c.Q);
+    EXPECT_EQ(S().i_Error_Code, 200 + kRuntimeErrorNoCurve);
+    for (int i = 4; i <= 7; ++i) EXPECT_EQ(S().nodes.EI_Node[N(i)], 7.0) << i;
+  }
+}
+
 // Elastic-plastic section 2 (EI = 2e5 kN-m^2 everywhere, Mp = 250 kN-m at
 // every node): a node whose moment reaches Mp hinges, EI = Mp / phi.
 TEST_F(StiffnessTest, ElasticPlasticNodesHingeAtThePlasticMoment) {

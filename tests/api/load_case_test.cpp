@@ -81,6 +81,44 @@ TEST(LoadCase, DeflectionLimitEndsOnlyItsLoadCase) {
   EXPECT_EQ(Lines_With(out.plot, "Line 13:").size(), 1u);
 }
 
+// A modulus of elasticity in ksi or MPa where psi or kPa is read makes the
+// pile 1000 times too soft: its head deflects beyond the limit, and the
+// advice of Runtime Error 9 names the pile's EI and the units to check, in
+// the run's unit system, in the report and the message file.
+TEST(LoadCase, DeflectionLimitAdviceNamesTheStiffnessAndTheUnits) {
+  struct Case {
+    bool si;
+    const char* units;
+  };
+  const Case cases[] = {
+      {false, "stresses in psi (not ksi), section dimensions in inches; and/or increase"},
+      {true, "stresses in kPa (not MPa), section dimensions in mm; and/or increase"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.si ? "SI" : "US customary");
+    Problem p;
+    p.si = c.si;
+    p.max_deflection = c.si ? 0.1 : 4.0;  // m or in
+    // 20 kips (89 kN) of head shear without thrust: the soft pile would
+    // buckle under the thrust of the default load case.
+    p.load_cases = {c.si ? "1 89.0 0.0 0.0 1" : "1 20000.0 0.0 0.0 1"};
+    const double modulus = 3.6e6 * (c.si ? kPsi : 1.0);
+    std::string input = Input_Of(p);
+    const std::string line = "\n" + Number(modulus) + "\n";
+    const std::size_t at = input.find(line);
+    ASSERT_NE(at, std::string::npos);
+    input.replace(at, line.size(), "\n" + Number(modulus / 1000.0) + "\n");
+    const RunOutput out = Run_Input(input);
+    EXPECT_EQ(out.status, -500) << out.messages;
+    for (const std::string* file : {&out.report, &out.messages}) {
+      EXPECT_TRUE(Contains(*file, "**** Runtime Error No. 9 ****"));
+      EXPECT_TRUE(Contains(*file, "a bending stiffness EI of the pile that is far too small.\n"));
+      EXPECT_TRUE(Contains(*file, "the bending stiffness EI of the pile (modulus of elasticity"));
+      EXPECT_TRUE(Contains(*file, std::string(c.units) + "\n"));
+    }
+  }
+}
+
 // Load cases whose solution cannot be used end without solution, never
 // normally: a converged head deflection beyond the limit (Runtime Error 9),
 // a thrust beyond the critical load of the pile in its soil (Runtime Error

@@ -1,6 +1,6 @@
 // The end-of-run checks on the output files: a result printed as "NaN" or
-// "Infinity" ends the run with Runtime Error 97 unless an error ended it
-// before; a file whose writes failed with Runtime Error 96.
+// "Infinity" ends the run with Runtime Error 97 whatever its outcome; a file
+// whose writes failed with Runtime Error 96.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -69,12 +69,41 @@ TEST(OutputChecks, ValueThatIsNotFiniteIsRuntimeError97) {
     EXPECT_NE(Read_File(files.dir.File("r.msg")).find("**** Runtime Error No. 97 ****"),
               std::string::npos);
   }
-  // An error that ended the run before is the one the status keeps.
-  Files files;
-  files.state->i_Error_Code = 192;
-  Write_Number(files.state->report, nan, 12);
-  Check_Outputs_Before_End(*files.state);
-  EXPECT_EQ(files.state->i_Error_Code, 192);
+}
+
+// Whatever ended the run, a value printed as "NaN" makes its results
+// unusable: 97 takes the place of load cases without solution and of an
+// error raised after the value was printed (whose block stays), so that the
+// status is the same with and without a JSON results file. Only a file that
+// lost text keeps Runtime Error 96.
+TEST(OutputChecks, NonFiniteValueIsRuntimeError97WhateverTheOutcome) {
+  struct Case {
+    const char* name;
+    int status;  // before the check
+    int load_cases, converged;
+    int expected;
+  };
+  const Case cases[] = {
+      {"a load case without solution", 0, 2, 1, 297},
+      {"an input error after the value", 192, 0, 0, 297},
+      {"a runtime error after the value", 216, 0, 0, 297},
+      {"a file that lost text", 296, 1, 1, 296},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Files files;
+    RunState& s = *files.state;
+    s.i_Error_Code = c.status;
+    s.load_case_count = c.load_cases;
+    s.converged_case_count = c.converged;
+    Write_Number(s.report, std::nan(""), 12);
+    End_Line(s.report);
+    Check_Outputs_Before_End(s);
+    EXPECT_EQ(s.i_Error_Code, c.expected);
+    Close_Output(s.report);
+    EXPECT_NE(Read_File(files.dir.File("r.out")).find("**** Runtime Error No. 97 ****"),
+              std::string::npos);
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "input/input_text.h"
+#include "support/soft_clay_pile.h"
 #include "support/test_support.h"
 
 namespace ravok::test {
@@ -212,6 +213,167 @@ TEST(InputReader, ValuesLeftUnreadOnALineAreWarning360) {
                                               std::to_string(c.warned_line) +
                                               " of the input data file holds more values"));
   }
+}
+
+}  // namespace
+}  // namespace ravok::test
+
+namespace ravok::test {
+namespace {
+
+// Warning 361 names every statement whose first line held too few values:
+// the line, how many values it held and the statement needed, and the
+// lines the rest came from. The values are read all the same.
+TEST(InputReader, StatementsContinuedOnLaterLinesAreWarning361) {
+  struct Case {
+    const char* name;
+    std::string loading;
+    int count;
+    std::string message;  // the warning's lines in the message file
+  };
+  const std::string load_case =
+      "load case: number, type, value 1, value 2, axial thrust, pile-length study switch "
+      "(LOADING)";
+  const Case cases[] = {
+      {"every value on its line", "LOADING\n1\n1 1 25.0 0 0 1\n", 0, ""},
+      {"one line more", "LOADING\n1\n1 1 25.0\n0 0 1\n", 1,
+       "**** Warning 361 ****\n"
+       "Line 22 of the input data file holds only 3 of the 6 values of the\n" +
+           load_case +
+           ";\nthe rest were read from line 23:\n"
+           "  Line 22: 1 1 25.0\n  Line 23: 0 0 1\n"},
+      {"two lines more", "LOADING\n1\n1 1\n25.0 0\n0 1\n", 1,
+       "the rest were read from lines 23 to 24:\n  Line 22: 1 1\n  Line 24: 0 1\n"},
+      {"a blank line before the count", "LOADING\n\n1\n1 1 25.0 0 0 1\n", 1,
+       "Line 21 of the input data file holds only 0 of the 1 values of the\n"
+       "number of load cases (LOADING);\nthe rest were read from line 22:\n"
+       "  Line 21:\n  Line 22: 1\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ReadResult result = Read_Input(Input_With(c.loading));
+    ASSERT_EQ(result.status(), 0) << result.report;
+    EXPECT_EQ(result.state->warnings.run_count[361], c.count);
+    EXPECT_DOUBLE_EQ(result.state->model.loading.load_cases[0].value1, 25.0);
+    if (c.count == 0) {
+      EXPECT_FALSE(Contains(result.messages, "Warning 361"));
+    } else {
+      EXPECT_TRUE(Contains(result.messages, c.message));
+    }
+  }
+}
+
+// The text between "Problem:" and the empty line that ends the block.
+std::string Problem_Text(const std::string& report) {
+  const std::size_t start = report.find("Problem:");
+  if (start == std::string::npos) return "";
+  return report.substr(start, report.find("\n\n", start) - start + 1);
+}
+
+// An error on a value of a statement that continued onto a later line says
+// which line the value came from, how many values the statement's first line
+// held, and quotes that first line as well.
+TEST(InputReader, ErrorsOnContinuedStatementsNameTheirFirstLine) {
+  struct Case {
+    const char* name;
+    std::string input;
+    int status;
+    std::string problem;
+  };
+  const Case cases[] = {
+      // The top line of a weak rock layer one value short: its k_rm is the
+      // unit weight of the bottom line.
+      {"range error on a value of the next line",
+       Input_With("SOIL LAYERS\n1\n10 0.0 50.0\n140.0 400.0 100000.0 50.0\n"
+                  "145.0 450.0 120000.0 60.0 0.0005\n"),
+       192,
+       "Problem:  The k_rm at the top of soil layer 1 (SOIL LAYERS) =  0.1450E+03 is not valid.\n"
+       "          It must be greater than 0 and at most 0.01.\n"
+       "          The value was read from line 24: line 23, where its statement begins,\n"
+       "          holds only 4 of the 5 values the statement needs, and a statement\n"
+       "          continues on the following lines until it has them all.\n"
+       "          Line 23: 140.0 400.0 100000.0 50.0\n"
+       "          Line 24: 145.0 450.0 120000.0 60.0 0.0005\n"
+       "Solution: Correct the value in the input data file.\n"
+       "          If line 23 lacks a value, complete it there.\n"},
+      {"range error on a value of the first line",
+       Input_With("SOIL LAYERS\n1\n1 0.0 70.0\n-50.0 400.0\n0.02\n"), 192,
+       "Problem:  The effective unit weight at the top of soil layer 1 (SOIL LAYERS) = "
+       "-0.5000E+02 is not valid.\n"
+       "          It must be 0 or between 1.0E-15 and 1.0E+15.\n"
+       "          Line 23, where the statement begins, holds only 2 of the 3 values the\n"
+       "          statement needs: it took the rest from line 24, as a statement\n"
+       "          continues on the following lines until it has them all.\n"
+       "          Line 23: -50.0 400.0\n"
+       "Solution: Correct the value in the input data file.\n"
+       "          If line 23 lacks a value, complete it there.\n"},
+      // The last property line one value short takes the keyword after it.
+      {"a keyword read as a value",
+       Input_With("SOIL LAYERS\n1\n1 0.0 70.0\n50.0 400.0 0.020\n"
+                  "55.0 1100.0\n"),
+       133,
+       "Problem:  The value \"END\" on line 25 of the input data file is not a number.\n"
+       "          It was read for: bottom property line of soil layer 1, SoftClay: unit weight, "
+       "c, eps50 (SOIL LAYERS).\n"
+       "          The value was read from line 25: line 24, where its statement begins,\n"
+       "          holds only 2 of the 3 values the statement needs, and a statement\n"
+       "          continues on the following lines until it has them all.\n"
+       "          Line 24: 55.0 1100.0\n"
+       "          Line 25: END\n"
+       "Solution: Correct the value in the input data file.\n"
+       "          If line 24 lacks a value, complete it there.\n"},
+      {"a count after a blank line", Input_With("SOIL LAYERS\n\n99\n"), 190,
+       "Problem:  The number of soil layers (SOIL LAYERS) is 99.\n"
+       "          The allowed range is 1 to 40.\n"
+       "          Line 22 continues a statement that begins on line 21, which holds only\n"
+       "          0 of the 1 values the statement needs: a statement continues on the\n"
+       "          following lines until it has them all.\n"
+       "          Line 21:\n"
+       "          Line 22: 99\n"
+       "Solution: Correct the count in the input data file.\n"
+       "          If line 21 lacks a value, complete it there.\n"},
+      {"the file ending inside a statement", "RAVOKP10\n" + kOptions + "LOADING\n1\n1 1 25.0\n",
+       132,
+       "Problem:  The input data file ends before the line \"END\".\n"
+       "          The reader was expecting: load case: number, type, value 1, value 2, axial "
+       "thrust, pile-length study switch (LOADING).\n"
+       "          It begins on line 8 and has 3 of the 6 values it needs.\n"
+       "Solution: Complete the input data file; its last line must be \"END\".\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ReadResult result = Read_Input(c.input);
+    EXPECT_EQ(result.status(), c.status);
+    EXPECT_EQ(Problem_Text(result.report), c.problem);
+    EXPECT_EQ(Problem_Text(result.messages), c.problem);
+  }
+}
+
+}  // namespace
+}  // namespace ravok::test
+
+namespace ravok::test {
+namespace {
+
+// A load case written over two lines is the same load case: the run gives
+// the same pile-head deflection, and ends with Warning 361 in its status and
+// in the warnings summary of the report.
+TEST(InputReader, AContinuedStatementIsReadAsOneAndTheRunEndsWithWarning361) {
+  Problem one_line;
+  Problem two_lines;
+  two_lines.load_cases = {"1 20000.0\n0.0 100000.0 1"};
+  const RunOutputWithResults reference = Run_Input_With_Results(Input_Of(one_line));
+  const RunOutputWithResults continued = Run_Input_With_Results(Input_Of(two_lines));
+  ASSERT_EQ(reference.status, 0) << reference.report;
+  EXPECT_EQ(continued.status, -361) << continued.messages;
+  ASSERT_EQ(continued.results.cases.size(), 1U);
+  EXPECT_EQ(continued.results.cases[0].summary.head_deflection,
+            reference.results.cases[0].summary.head_deflection);
+  EXPECT_TRUE(
+      Contains(continued.report,
+               "The following warning was reported 1 times\n\n"
+               "**** Warning - Possible Input Data Error ****\n\n"
+               "One or more statements of the input data file hold fewer values on their\n"));
 }
 
 }  // namespace

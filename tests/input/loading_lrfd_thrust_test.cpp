@@ -167,6 +167,7 @@ TEST(LoadingThrusts, MomentCurvatureThrustList) {
     std::vector<double> expected;
   };
   const std::string eI_only_us = "Units USCS\nComputeEIOnly YES\n";
+  const std::string interaction = "ComputeInteraction YES\nACI318\n";
   const Case cases[] = {
       {"load cases, US to kips, repeats removed",
        Input_With("LOADING\n3\n1 1 1 0 3000 1\n2 1 1 0 -1000 1\n3 1 1 0 3000 1\n"),
@@ -190,18 +191,24 @@ TEST(LoadingThrusts, MomentCurvatureThrustList) {
                     "LRFD LOADS\n3\n1 1 0 0 20000 0\n2 2 0 0 5000 0\n3 5 0 0 20000 0\n"
                     "LOADING\n1\n1 1 1 0 9000 1\n"),
        {5.0, 20.0}},
+      // Every section's table needs a thrust: the list is never empty in a
+      // pile response.
+      {"interaction without a thrust section: the load cases",
+       With_Options(interaction, "LOADING\n1\n1 1 1 0 9000 1\n"),
+       {9.0}},
+      {"interaction: its thrust section over the load cases",
+       With_Options(interaction,
+                    "LOADING\n1\n1 1 1 0 9000 1\nAXIAL THRUST LOADS\n2\n1 4000\n2 1000\n"),
+       {1.0, 4.0}},
+      {"no load case: one zero thrust", Input_With(""), {0.0}},
+      {"no load case, interaction: one zero thrust", With_Options(interaction, ""), {0.0}},
+      {"bending only without any thrust: none", With_Options(eI_only_us, ""), {}},
   };
   for (const Case& c : cases) {
     const ReadResult result = Read_Input(c.text);
     ASSERT_EQ(result.status(), 0) << c.name << "\n" << result.report;
     EXPECT_EQ(Thrusts(Loading(result).mc_thrusts), c.expected) << c.name;
   }
-
-  // With interaction diagrams the tables take the input thrusts themselves.
-  const ReadResult interaction =
-      Read_Input(With_Options("ComputeInteraction YES\nACI318\n", "LOADING\n1\n1 1 1 0 9000 1\n"));
-  ASSERT_EQ(interaction.status(), 0) << interaction.report;
-  EXPECT_EQ(Loading(interaction).mc_thrusts.nThrusts, 0);
 }
 
 }  // namespace

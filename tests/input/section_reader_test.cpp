@@ -398,7 +398,8 @@ TEST(SectionReader, SectionOutOfOrderWritesItsBlock) {
 }
 
 // The option lines of concrete, bars, confinement and strands: the text
-// written before the block, where it goes, and the status.
+// written before the block, where it goes, and the status. Error 95 names
+// the line, what it reads and the texts it may read, in both files.
 TEST(SectionReader, UnrecognizedOptionLines) {
   struct Case {
     std::string name;
@@ -412,6 +413,9 @@ TEST(SectionReader, UnrecognizedOptionLines) {
   const std::string block99 =
       "\n\n***** Input Error No. 99 *****\n\nThe following line is unrecognized or is "
       "out-of-order\n\n";
+  const std::string block95 = "\n\n**** Input Data Error No. 95 ****\n\nProblem:  The ";
+  const std::string texts =
+      "It must be one of these texts, matched exactly (letter case included):\n";
   const std::vector<Case> cases = {
       {"tensile strength", shaft_head + "Use default tensile strength\n", 199,
        "INPUT ERROR - Unrecognized command for concrete tensile strength option\n" + block99 +
@@ -432,22 +436,37 @@ TEST(SectionReader, UnrecognizedOptionLines) {
        true},
       {"bar continuation",
        shaft_head + "Use default concrete tensile strength\n" + internal_curve + "Rebar\n", 195,
-       "INPUT ERROR - Unrecognized command for rebar continuation from section above option\n",
-       false},
+       "INPUT ERROR - Unrecognized command for rebar continuation from section above option" +
+           block95 + "rebar continuation option of section 1 (SECTIONS) on line 31 reads " +
+           "\"Rebar\".\n          " + texts + "            No rebar\n",
+       true},
       {"confinement", "1\n" + Shaft(1, kTenBarsInCircle, "Confined\n"), 195,
-       "INPUT ERROR - Unrecognized command for confined option\n", false},
+       "INPUT ERROR - Unrecognized command for confined option" + block95 +
+           "confinement option of section 1 (SECTIONS) on line 42 reads \"Confined\".\n"
+           "          " +
+           texts + "            Unconfined Section\n            Confined Section\n" +
+           "          Line 42: Confined\nSolution: Correct the line in the input data file.\n",
+       true},
       {"strand option", "1\n1\n5\n30.0\n0.0\n24.0\n" + kConcrete + "Automatic strands\n", 195,
-       "INPUT ERROR - Unrecognized input for strand no. 0\n\n", false},
+       "INPUT ERROR - Unrecognized input for strand no. 0" + block95 +
+           "strand positioning option of section 1 (SECTIONS) on line 31 reads \"Automatic "
+           "strands\".\n          " +
+           texts +
+           "            Autoposition strands\n            Manually-positioned strands\n"
+           "          Did you mean \"Autoposition strands\"?\n",
+       true},
       {"strand order",
        "1\n1\n5\n30.0\n0.0\n24.0\n" + kConcrete +
            "Manually-positioned strands\n1\n3\n1.0E5\n0.2\n1 4 0.0 8.0\n3 4 0.0 -8.0\n",
-       195, "INPUT ERROR - Input lines out-of-order for strand no. 2\n", false},
+       195,
+       "INPUT ERROR - Input lines out-of-order for strand no. 2" + block95 +
+           "strand line of strand 2 of section 1 (SECTIONS) gives the strand number 3.\n",
+       true},
   };
   for (const Case& c : cases) {
     const ReadResult result = Read_Sections_Text(c.sections);
     EXPECT_EQ(result.status(), c.status) << c.name;
-    EXPECT_NE(result.report.find(c.report_text), std::string::npos) << c.name << "\n"
-                                                                    << result.report;
+    EXPECT_TRUE(Contains(result.report, c.report_text)) << c.name;
     EXPECT_EQ(result.messages.find(c.report_text) != std::string::npos, c.in_messages) << c.name;
     const std::string code = c.status == 199 ? "INP00099" : "INP00095";
     EXPECT_NE(result.report.find("ended prematurely due to input error number " + code),
@@ -478,6 +497,9 @@ TEST(SectionReader, RejectedValues) {
        "The number of points to define the pile properties is 2 to 40, not the input value of "
        "42"},
       {"negative count", "-1\n", 117, "is 2 to 40, not the input value of -2"},
+      // Twice the count, the number of property points, beyond 32 bits.
+      {"largest count", "2147483647\n", 117, "is 2 to 40, not the input value of 4294967294\n"},
+      {"smallest count", "-2147483647\n", 117, "is 2 to 40, not the input value of -4294967294\n"},
       {"303 bars", "1\n" + Shaft(1, circle_bars, kUnconfined), 190,
        "bundles times bars per bundle) of section 1 (SECTIONS) is 303."},
       {"301 manual bars",
@@ -531,6 +553,22 @@ TEST(SectionReader, RejectedValues) {
        "the curvature at point 2 is not greater than zero."},
       {"origin last", "1\n1\n-13\n30.0\n0.0\n36.0\n1\n0.0\n2\n1.0E6\n1.0E-4\n0.0\n0.0\n", 193,
        "no point with a positive stiffness follows the origin point 2."},
+      // Values that once gave an infinite stiffness or curvature, or a curve
+      // whose lookup by curvature divided by a zero segment.
+      {"curvature of 1e-308",
+       "1\n1\n-13\n30.0\n0.0\n36.0\n1\n0.0\n2\n1.0E6\n1.0E-308\n2.0E6\n1.0E-3\n", 192,
+       "The curvature at point 1 of section 1 (SECTIONS) ="},
+      {"stiffness M / phi beyond 1e20",
+       "1\n1\n-13\n30.0\n0.0\n36.0\n1\n0.0\n2\n1.0E15\n1.0E-15\n2.0E15\n1.0E-3\n", 192,
+       "The bending stiffness (moment / curvature) at point 1 of section 1 (SECTIONS) ="},
+      {"curvature M / EI beyond 1e15", user_head + "1\n0.0\n2\n1.0E6\n1.0E-12\n2.0E6\n1.0E10\n",
+       192, "The curvature (moment / bending stiffness) at point 1 of section 1 (SECTIONS) ="},
+      {"negative moment", user_head + "1\n0.0\n2\n-1.0E6\n1.0E10\n2.0E6\n1.0E10\n", 192,
+       "The curvature (moment / bending stiffness) at point 1 of section 1 (SECTIONS) ="},
+      {"curvature falling", user_head + "1\n0.0\n3\n0.0\n1.0E10\n1.0E6\n1.0E10\n2.0E6\n1.0E11\n",
+       193, "the curvature at point 3 is smaller than at point 2"},
+      {"moment back to zero", user_head + "1\n0.0\n3\n0.0\n1.0E10\n1.0E6\n1.0E10\n0.0\n1.0E10\n",
+       193, "the curvature at point 3 is smaller than at point 2"},
   };
   for (const Case& c : cases) {
     const ReadResult result = Read_Sections_Text(c.sections);
@@ -540,46 +578,36 @@ TEST(SectionReader, RejectedValues) {
   }
 }
 
-// The concrete cracks at its modulus of rupture 7.5 sqrt(f'c) (psi), which
-// exceeds f'c itself below 56.25 psi (387.8 kPa): the cracking strain of the
-// parabola would be the root of a negative number and print as NaN. Weaker
-// concrete is refused as it is read; the limit itself analyses to the end.
-TEST(SectionReader, ConcreteMustBeStrongerThanItsModulusOfRupture) {
+// The concrete laws need f'c above 56.25 psi, where the modulus of rupture
+// 7.5 sqrt(f'c) reaches f'c and the cracking strain stops being a number
+// (a strength in ksi or MPa, or a line cut short, "28000.0" read as
+// "280"): the reader takes 100 psi (689.5 kPa) and up.
+TEST(SectionReader, ConcreteStrengthFromOneHundredPsi) {
   struct Case {
-    const char* name;
     const char* fc;
     bool si;
     int status;
   };
   const Case cases[] = {
-      {"1e-12 psi", "1.0E-12", false, 192}, {"50 psi", "50.0", false, 192},
-      {"56.25 psi", "56.25", false, 0},     {"387 kPa", "387.0", true, 192},
-      {"388 kPa", "388.0", true, 0},
+      {"100.0", false, 0}, {"99.9", false, 192}, {"4.0", false, 192},
+      {"689.5", true, 0},  {"689.4", true, 192}, {"280", true, 192},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const std::string diameter = c.si ? "900.0" : "36.0";
-    const ReadResult read =
-        Read_Sections_Text("1\n1\n1\n40.0\n0.0\n" + diameter + "\n" + c.fc +
-                               "\n0.75\nUse default concrete tensile strength\n"
-                               "Use internal stress-strain curve for concrete\n" +
-                               kTenBarsInCircle + kUnconfined,
-                           c.si);
-    EXPECT_EQ(read.status(), c.status) << read.report;
+    SCOPED_TRACE(std::string(c.fc) + (c.si ? " kPa" : " psi"));
+    const std::string shaft = "1\n1\n1\n12.0\n0.0\n600.0\n" + std::string(c.fc) +
+                              "\n20.0\nUse default concrete tensile strength\n"
+                              "Use internal stress-strain curve for concrete\n"
+                              "Rebar Arrangement Not Same As Section Above\nRebar in circle\n"
+                              "420000.0\n200000000.0\n6\n1\n25\n25.0\n500.0\n50.0\n0.0\n" +
+                              kUnconfined;
+    const ReadResult result = Read_Sections_Text(shaft, c.si);
+    EXPECT_EQ(result.status(), c.status) << result.report;
     if (c.status == 0) continue;
-    EXPECT_TRUE(Contains(read.report, "The concrete compressive strength of section 1"));
-    EXPECT_TRUE(Contains(read.report, c.si ? "It must be at least 387.8 kPa (56.25 psi: below it"
-                                           : "It must be at least 56.25 psi (below it the modulus "
-                                             "of rupture 7.5 sqrt(f'c) exceeds f'c"));
+    EXPECT_TRUE(
+        Contains(result.report, "The concrete compressive strength of section 1 (SECTIONS) ="));
+    EXPECT_TRUE(Contains(result.report, c.si ? "It must be between 689.5 and 1.0E+15 kPa"
+                                             : "It must be between 100 and 1.0E+15 psi"));
   }
-  std::string example =
-      Read_File(std::string(RAVOK_SOURCE_DIR) + "/examples/section-rectangular-us.dat");
-  const std::string fc = "\n4000.0\n0.75\n";
-  ASSERT_NE(example.find(fc), std::string::npos);
-  example.replace(example.find(fc), fc.size(), "\n56.25\n0.75\n");
-  const RunOutput run = Run_Input(example);
-  EXPECT_FALSE(Contains(run.report, "NaN")) << run.status;
-  EXPECT_TRUE(Contains(run.report, "Tensile Load for Cracking of Concrete")) << run.report;
 }
 
 TEST(SectionReader, LayoutErrorStopsReadingWithoutOffset) {
@@ -636,6 +664,69 @@ TEST(SectionReader, ExampleFilesRead) {
     EXPECT_EQ(result.status(), 0) << c.file << "\n" << result.report;
     EXPECT_EQ(Section(result, 1).SectionKind, c.kind) << c.file;
     EXPECT_GT(Point(result, 2).width, 0.0) << c.file;
+  }
+}
+
+}  // namespace
+}  // namespace ravok::test
+
+namespace ravok::test {
+namespace {
+
+// A bar layout text that is none of the four reads no bar lines, as the
+// reader's rule has it; the line then read in place of the bar lines fails,
+// and its block says why: the layout line, what it reads, the layouts and
+// the closest of them. In both files, whichever error the next line raises.
+TEST(SectionReader, AMisspeltBarLayoutIsNamedByTheErrorOfTheLineAfterIt) {
+  const std::string bars =
+      "Rebar Arrangement Not Same As Section Above\nRebar in Circle\n"
+      "60000.0\n29000000.0\n10\n1\n9\n1.128\n1.0\n3.0\n0.0\n";
+  const std::string cased = "2\n40.0\n0.0\n48.0\n0.5\n36000.0\n29000000.0\n" + kConcrete + bars;
+  auto note = [](int layout_line, const std::string& indent) {
+    const std::string next = std::to_string(layout_line + 1);
+    return indent + "Line " + std::to_string(layout_line) +
+           ", \"Rebar in Circle\", is not one of the bar layouts of section 1\n" + indent +
+           "(SECTIONS), so no bar lines were read and line " + next + " was read as the line\n" +
+           indent + "after them.\n" + indent +
+           "The accepted texts, matched exactly (letter case included), are:\n" + indent +
+           "  Rebar in circle\n" + indent + "  Rebar in Rectangular Layout\n" + indent +
+           "  Rebar in manual layout\n" + indent + "  Rebar in layout manual\n" + indent +
+           "Did you mean \"Rebar in circle\"?\n";
+  };
+  const std::string indent(10, ' ');
+  struct Case {
+    const char* name;
+    std::string sections;
+    int status;
+    std::string block;
+  };
+  const Case cases[] = {
+      {"drilled shaft: the bar yield stress read as the confinement option",
+       "1\n" + Shaft(1, bars, kUnconfined), 195,
+       "INPUT ERROR - Unrecognized command for confined option\n\n"
+       "**** Input Data Error No. 95 ****\n\n"
+       "Problem:  The confinement option of section 1 (SECTIONS) on line 33 reads \"60000.0\".\n" +
+           indent + "It must be one of these texts, matched exactly (letter case included):\n" +
+           indent + "  Unconfined Section\n" + indent + "  Confined Section\n" + note(32, indent) +
+           indent + "Line 33: 60000.0\nSolution: Correct the text on line 32.\n\n"},
+      {"cased shaft, the last section: the yield stress read as a keyword", "1\n1\n" + cased, 199,
+       "***** Input Error No. 99 *****\n\n"
+       "The following line is unrecognized or is out-of-order\n\n60000.0\n\n" +
+           note(35, "") + "Correct the text on line 35.\n\n\n"},
+      {"cased shaft before another section: the yield stress read as its number",
+       "2\n1\n" + cased + "2\n" + cased, 133,
+       "Problem:  The value \"60000.0\" on line 36 of the input data file is not a whole "
+       "number.\n" +
+           indent + "It was read for: section number of section 2 (SECTIONS).\n" +
+           note(35, indent) + indent +
+           "Line 36: 60000.0\nSolution: Correct the text on line 35.\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ReadResult result = Read_Sections_Text(c.sections);
+    EXPECT_EQ(result.status(), c.status);
+    EXPECT_TRUE(Contains(result.report, c.block));
+    EXPECT_TRUE(Contains(result.messages, c.block));
   }
 }
 

@@ -163,24 +163,36 @@ TEST(ResultsJson, NoValueThatIsNotANumberReachesTheDocument) {
 }
 
 // The end of the run finds the value before the report is closed, records
-// Runtime Error 97 (unless an error came first) and the file says so.
+// Runtime Error 97 (also over an error that came first) and the file says
+// so. Without a JSON results file the record is checked all the same: the
+// status does not depend on the file.
 TEST(ResultsJson, ARecordWithANonFiniteValueIsRuntimeError97) {
   for (const int earlier : {0, 125}) {
-    TempDir dir;
-    auto state = std::make_unique<RunState>();
-    state->i_Error_Code = earlier;
-    ASSERT_TRUE(Open_Output(state->json, dir.File("r.json"), false));
-    state->run_results = Full_Record();
-    state->run_results.cases[0].nodes[0].deflection = std::nan("");
-    Check_Outputs_Before_End(*state);
-    const int expected = earlier > 0 ? earlier : 297;
-    EXPECT_EQ(state->i_Error_Code, expected);
-    Record_Run_Outcome(*state, Run_Return_Value(*state));
-    EXPECT_EQ(Write_Json_Results(*state), expected);
-    const Json doc = Json::parse(Read_File(dir.File("r.json")));
-    EXPECT_EQ(doc["status"]["code"], expected);
-    EXPECT_EQ(doc["status"]["ended"], earlier > 0 ? "input_error" : "runtime_error");
-    EXPECT_FALSE(doc["results_complete"]);
+    for (const bool json : {true, false}) {
+      SCOPED_TRACE(std::to_string(earlier) + (json ? " with JSON" : " without JSON"));
+      TempDir dir;
+      auto state = std::make_unique<RunState>();
+      state->i_Error_Code = earlier;
+      ASSERT_TRUE(Open_Output(state->report, dir.File("r.out"), false));
+      if (json) {
+        ASSERT_TRUE(Open_Output(state->json, dir.File("r.json"), false));
+      }
+      state->run_results = Full_Record();
+      state->run_results.cases[0].nodes[0].deflection = std::nan("");
+      Check_Outputs_Before_End(*state);
+      EXPECT_EQ(state->i_Error_Code, 297);
+      Record_Run_Outcome(*state, Run_Return_Value(*state));
+      EXPECT_EQ(Write_Json_Results(*state), 297);
+      Close_Output(state->report);
+      EXPECT_TRUE(
+          Contains(Read_File(dir.File("r.out")), json ? "was found for the JSON results file."
+                                                      : "was found in the results of the run."));
+      if (!json) continue;
+      const Json doc = Json::parse(Read_File(dir.File("r.json")));
+      EXPECT_EQ(doc["status"]["code"], 297);
+      EXPECT_EQ(doc["status"]["ended"], "runtime_error");
+      EXPECT_FALSE(doc["results_complete"]);
+    }
   }
 }
 
