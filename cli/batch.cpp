@@ -8,9 +8,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -58,15 +60,49 @@ int Batch_Usage_Error(const std::string& message) {
   return kExitUsage;
 }
 
+// The longest line a manifest may hold: the longest path name Linux opens
+// (PATH_MAX, 4096 bytes with its terminating NUL), blanks around it
+// included. A longer line is no input name (a binary file, a device that
+// never ends a line) and is refused before it fills the memory.
+constexpr std::size_t kManifestLineLimit = 4096;
+
+int Manifest_Line_Error(const std::string& path, std::size_t number, const std::string& problem) {
+  std::cerr << "ravok batch: " << path << ", line " << number << ": " << problem << "\n";
+  return kExitUsage;
+}
+
 // The input names of a manifest: one per line, blank lines and lines
 // starting with '#' skipped, leading and trailing blanks removed, relative
-// names taken relative to the manifest's folder.
-bool Read_Manifest(const std::string& path, std::vector<std::string>& inputs) {
-  std::ifstream file(path);
-  if (!file) return false;
+// names taken relative to the manifest's folder. The manifest must be a
+// regular file (a device or a FIFO may never end); a line too long or
+// holding a NUL byte (which would cut the name short) is a usage error.
+int Read_Manifest(const std::string& path, std::vector<std::string>& inputs) {
+  if (const std::string problem = Input_Data_Problem(path); !problem.empty()) {
+    std::cerr << "ravok batch: cannot read the manifest " << path << ": " << problem << "\n";
+    return kExitNoInput;
+  }
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) {
+    std::cerr << "ravok batch: cannot read the manifest " << path << ": " << std::strerror(errno)
+              << "\n";
+    return kExitNoInput;
+  }
   const fs::path folder = fs::path(path).parent_path();
   std::string line;
-  while (std::getline(file, line)) {
+  bool too_long = false;
+  int code = kExitOk;
+  for (std::size_t number = 1;
+       code == kExitOk && Read_Bounded_Line(file, line, kManifestLineLimit, too_long); ++number) {
+    if (too_long) {
+      code = Manifest_Line_Error(path, number,
+                                 "longer than " + std::to_string(kManifestLineLimit) +
+                                     " characters; a manifest names one input data file per line");
+      break;
+    }
+    if (line.find('\0') != std::string::npos) {
+      code = Manifest_Line_Error(path, number, "holds a NUL byte, which no file name can hold");
+      break;
+    }
     const std::size_t first = line.find_first_not_of(" \t\r");
     if (first == std::string::npos || line[first] == '#') continue;
     const std::size_t last = line.find_last_not_of(" \t\r");
@@ -74,7 +110,8 @@ bool Read_Manifest(const std::string& path, std::vector<std::string>& inputs) {
     inputs.push_back(name.is_absolute() || folder.empty() ? name.string()
                                                           : (folder / name).string());
   }
-  return true;
+  std::fclose(file);
+  return code;
 }
 
 int Parse_Options(const std::vector<std::string>& arguments, BatchOptions& options) {
@@ -106,8 +143,8 @@ int Parse_Options(const std::vector<std::string>& arguments, BatchOptions& optio
     if (!options.inputs.empty()) {
       return Batch_Usage_Error("name the inputs either on the command line or in a manifest");
     }
-    if (!Read_Manifest(options.manifest, options.inputs)) {
-      return Batch_Usage_Error("cannot read the manifest " + options.manifest);
+    if (const int code = Read_Manifest(options.manifest, options.inputs); code != kExitOk) {
+      return code;
     }
   }
   if (options.inputs.empty()) return Batch_Usage_Error("name the input data files to analyse");
@@ -124,13 +161,19 @@ std::string Canonical(const std::string& path) {
 }
 
 // The three outputs of every input beside it (STEM.out, STEM.plt,
-// STEM.msg). No file may be written twice or replace an input: such a
-// batch is refused before any analysis.
+// STEM.msg), and the summary. No file may be written twice or replace an
+// input or the manifest: such a batch is refused before any analysis.
 int Plan_Jobs(const BatchOptions& options, std::vector<BatchJob>& jobs) {
   std::unordered_map<std::string, std::string> owner;  // file -> what it is
+  if (!options.manifest.empty()) {
+    owner.emplace(Canonical(options.manifest), "the manifest " + options.manifest);
+  }
   for (const std::string& input : options.inputs) {
-    if (!owner.emplace(Canonical(input), "the input data file " + input).second) {
-      return Batch_Usage_Error(input + " is named twice");
+    const auto [at, added] = owner.emplace(Canonical(input), "the input data file " + input);
+    if (!added) {
+      return Batch_Usage_Error(at->second.starts_with("the manifest")
+                                   ? input + " is the manifest itself"
+                                   : input + " is named twice");
     }
   }
   for (const std::string& input : options.inputs) {
@@ -146,6 +189,9 @@ int Plan_Jobs(const BatchOptions& options, std::vector<BatchJob>& jobs) {
       }
     }
     jobs.push_back(std::move(job));
+  }
+  if (const auto at = owner.find(Canonical(options.summary)); at != owner.end()) {
+    return Batch_Usage_Error("the summary " + options.summary + " would replace " + at->second);
   }
   return kExitOk;
 }

@@ -18,41 +18,64 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kUsage =
-    "Usage:\n"
-    "  ravok run [--decimal-comma] INPUT [--report FILE] [--plot FILE] [--messages FILE]\n"
-    "            [--json [FILE]]\n"
-    "      Analyse the pile described by the input data file INPUT. The output\n"
-    "      report, plot output file and runtime message file are written beside\n"
-    "      INPUT as STEM.out, STEM.plt and STEM.msg unless named otherwise.\n"
-    "      --decimal-comma writes the report and the message file with decimal\n"
-    "      commas (the plot file always uses points).\n"
-    "      --json also writes every result of the run as one JSON document, to\n"
-    "      FILE or to STEM.json beside INPUT (--json=FILE names it too). The\n"
-    "      argument after --json is its FILE unless it starts with '-' or it is\n"
-    "      the last argument and no INPUT has been named before it.\n"
-    "  ravok batch [-j N] [--decimal-comma] [--summary FILE] (INPUT... | --manifest FILE)\n"
-    "      Analyse many input data files at once, N at a time (default: one per\n"
-    "      core), each writing its three files as run does. A manifest names one\n"
-    "      input per line (relative to the manifest's folder; # starts a comment).\n"
-    "      Writes a summary CSV (default batch-summary.csv) and exits 0 only when\n"
-    "      every analysis ended normally.\n"
-    "  ravok rgo [MODE]\n"
-    "      Run as the interactive host does: the four file names are read from\n"
-    "      NAMES.DAT in the current directory; MODE 2 selects decimal commas.\n"
-    "  ravok --help      Show this text.\n"
-    "  ravok --version   Show the engine version.\n"
+// The usage of each command, in the order the full help lists them.
+struct CommandUsage {
+  const char* command;
+  const char* text;
+};
+
+constexpr CommandUsage kCommandUsage[] = {
+    {"run",
+     "  ravok run [--decimal-comma] INPUT [--report FILE] [--plot FILE] [--messages FILE]\n"
+     "            [--json [FILE]]\n"
+     "      Analyse the pile described by the input data file INPUT. The output\n"
+     "      report, plot output file and runtime message file are written beside\n"
+     "      INPUT as STEM.out, STEM.plt and STEM.msg unless named otherwise.\n"
+     "      --decimal-comma writes the report and the message file with decimal\n"
+     "      commas (the plot file always uses points).\n"
+     "      --json also writes every result of the run as one JSON document, to\n"
+     "      FILE or to STEM.json beside INPUT (--json=FILE names it too). The\n"
+     "      argument after --json is its FILE unless it starts with '-' or it is\n"
+     "      the last argument and no INPUT has been named before it.\n"
+     "      An error that stops the analysis is told on the standard error stream.\n"},
+    {"batch",
+     "  ravok batch [-j N] [--decimal-comma] [--summary FILE] (INPUT... | --manifest FILE)\n"
+     "      Analyse many input data files at once, N at a time (default: one per\n"
+     "      core), each writing its three files as run does. A manifest names one\n"
+     "      input per line (relative to the manifest's folder; # starts a comment).\n"
+     "      Writes a summary CSV (default batch-summary.csv) and exits 0 only when\n"
+     "      every analysis ended normally. Nothing is written when the summary or\n"
+     "      an output would replace an input, the manifest or another output.\n"},
+    {"rgo",
+     "  ravok rgo [MODE]\n"
+     "      Run as the interactive host does: the four file names are read from\n"
+     "      NAMES.DAT in the current directory; MODE 2 selects decimal commas.\n"},
+};
+
+constexpr const char* kGeneralUsage =
+    "  ravok --help      Show this text (ravok COMMAND --help: that command's).\n"
+    "  ravok --version   Show the engine version.\n";
+
+constexpr const char* kExitCodes =
     "\n"
     "Exit codes: 0 normal end (warnings included), 1 load cases without solution,\n"
-    "2 input error, 3 runtime or internal error, 64 usage error, 66 the input data\n"
-    "file cannot be read.\n"
-    "The last line printed is \"status N\", N being the run status code.\n"
-    "\n"
-    "User's guide (input data file, results, every numbered error):\n"
-    "  docs/guide/README.md\n";
+    "2 input error, 3 runtime or internal error, 64 usage error, 66 an input data\n"
+    "file or the manifest cannot be read.\n"
+    "The last line printed is \"status N\", N being the run status code.\n";
+
+std::string Guide_Lines() {
+  return "\nUser's guide (input data file, results, every numbered error):\n  " +
+         (std::filesystem::path(Guide_Folder(Executable_Path())) / "README.md").string() + "\n";
+}
+
+std::string Full_Usage() {
+  std::string text = "Usage:\n";
+  for (const CommandUsage& usage : kCommandUsage) text += usage.text;
+  return text + kGeneralUsage + kExitCodes + Guide_Lines();
+}
 
 int Usage_Error(const std::string& message) {
-  std::cerr << "ravok: " << message << "\n\n" << kUsage;
+  std::cerr << "ravok: " << message << "\n\n" << Full_Usage();
   return kExitUsage;
 }
 
@@ -112,6 +135,15 @@ void Print_Load_Case_Lines(const RunResults& results) {
     }
     std::cout << text << "\n";
   }
+}
+
+// The end of what the host prints for a run: the error that stopped it,
+// if any, on the standard error stream, then "status N" as the last line
+// of the standard output.
+void End_Output(int status, const RunFileNames& names) {
+  std::cout.flush();
+  Tell_Run_Error(std::cerr, status, names, Guide_Folder(Executable_Path()));
+  std::cout << "status " << status << std::endl;
 }
 
 int Run_Command(const std::vector<std::string>& arguments) {
@@ -182,8 +214,8 @@ int Run_Command(const std::vector<std::string>& arguments) {
 
   const RunEnvironment environment = Host_Environment();
   RunResults results;
-  const int status = Run_Analysis({input, report, plot, messages, json}, decimal_comma ? 2 : 1,
-                                  environment, &results);
+  const RunFileNames names{input, report, plot, messages, json};
+  const int status = Run_Analysis(names, decimal_comma ? 2 : 1, environment, &results);
   std::cout << "Input data file:      " << input << "\n"
             << "Output report file:   " << report << "\n"
             << "Plot output file:     " << plot << "\n"
@@ -191,7 +223,7 @@ int Run_Command(const std::vector<std::string>& arguments) {
   if (json_requested) std::cout << "JSON results file:    " << json << "\n";
   std::cout << Describe_Status(status) << "\n";
   Print_Load_Case_Lines(results);
-  std::cout << "status " << status << std::endl;
+  End_Output(status, names);
   return Exit_Code_For_Status(status);
 }
 
@@ -208,16 +240,24 @@ int Rgo_Command(const std::vector<std::string>& arguments) {
   }
   const int status = RGO(RAVOK_INTERFACE_VERSION, mode);
   std::cout << Describe_Status(status) << "\n";
-  std::cout << "status " << status << std::endl;
+  // The files of the run, where the error's block is to be found.
+  RunFileNames names;
+  if (!Guide_Anchor(status).empty() && !Engine_Wrote_To_Standard_Error(status)) {
+    Read_Names_File(Current_Directory(), names);
+  }
+  End_Output(status, names);
   return Exit_Code_For_Status(status);
 }
 
-// The page of the user's guide that explains a numbered error, with the
-// anchor of its heading ("Input Data Error 33", "Runtime Error 9").
-std::string Guide_Page(const char* kind, int number) {
-  return " See docs/guide/errors.md#" + std::string(kind) + "-error-" + std::to_string(number) +
-         ".";
-}
+using Command = int (*)(const std::vector<std::string>& arguments);
+
+struct CommandEntry {
+  const char* name;
+  Command run;
+};
+
+constexpr CommandEntry kCommands[] = {
+    {"run", Run_Command}, {"batch", Batch_Command}, {"rgo", Rgo_Command}};
 
 }  // namespace
 
@@ -238,30 +278,26 @@ std::string Describe_Status(int status) {
   }
   if (status >= 101 && status <= 199) {
     return "The analysis stopped on Input Data Error " + std::to_string(status - 100) +
-           "; the report and the runtime message file explain it." +
-           Guide_Page("input-data", status - 100);
+           "; the report and the runtime message file explain it.";
   }
   // Errors found before the report and the message file are open (the file
   // names of NAMES.DAT, outputs that cannot be created) and a failed write
   // are written to the standard error stream.
   if ((status >= 202 && status <= 208) || status == 217) {
     return "The analysis stopped on Runtime Error " + std::to_string(status - 200) +
-           " before any output file was written; the message above explains it." +
-           Guide_Page("runtime", status - 200);
+           " before any output file was written; the message above explains it.";
   }
   if (status == 296) {
     return "The analysis stopped on Runtime Error 96: an output file is incomplete; the message "
-           "above explains it." +
-           Guide_Page("runtime", 96);
+           "above explains it.";
   }
   if (status >= 201 && status <= 299) {
     return "The analysis stopped on Runtime Error " + std::to_string(status - 200) +
-           "; the report and the runtime message file explain it." +
-           Guide_Page("runtime", status - 200);
+           "; the report and the runtime message file explain it.";
   }
   if (status == 999) {
-    return "The analysis stopped on an internal error of a soil-property lookup. See "
-           "docs/guide/errors.md#internal-error.";
+    return "The analysis stopped on an internal error of a soil-property lookup; the report "
+           "explains it.";
   }
   return "The analysis ended with the unknown status " + std::to_string(status) + ".";
 }
@@ -277,17 +313,38 @@ int Main(const std::vector<std::string>& arguments) {
   if (arguments.empty()) return Usage_Error("name a command");
   const std::string& command = arguments[0];
   if (command == "--help" || command == "-h" || command == "help") {
-    std::cout << kUsage;
+    std::cout << Full_Usage();
     return kExitOk;
   }
   if (command == "--version") {
     std::cout << "ravok " << Build_Version_String() << "\n";
     return kExitOk;
   }
-  if (command == "run") return Run_Command(arguments);
-  if (command == "rgo") return Rgo_Command(arguments);
-  if (command == "batch") return Batch_Command(arguments);
+  for (const CommandEntry& entry : kCommands) {
+    if (command != entry.name) continue;
+    if (Help_Asked(arguments)) {
+      std::cout << Command_Help(command);
+      return kExitOk;
+    }
+    return entry.run(arguments);
+  }
   return Usage_Error("unknown command " + command);
+}
+
+bool Help_Asked(const std::vector<std::string>& arguments) {
+  for (std::size_t i = 1; i < arguments.size(); ++i) {
+    if (arguments[i] == "--help" || arguments[i] == "-h") return true;
+  }
+  return false;
+}
+
+std::string Command_Help(const std::string& command) {
+  for (const CommandUsage& usage : kCommandUsage) {
+    if (command == usage.command) {
+      return std::string("Usage:\n") + usage.text + kExitCodes + Guide_Lines();
+    }
+  }
+  return Full_Usage();
 }
 
 std::string Input_Data_Problem(const std::string& path) { return Input_Problem(path); }
@@ -308,9 +365,10 @@ RunEnvironment Host_Environment() {
     std::tm utc{};
     const auto time = static_cast<std::time_t>(seconds);
     if (*end == '\0' && seconds >= 0 && gmtime_r(&time, &utc) != nullptr) {
-      environment.fixed_clock = true;
-      environment.fixed_time = {utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,
-                                utc.tm_hour,        utc.tm_min,     utc.tm_sec};
+      const CalendarTime fixed{utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,
+                               utc.tm_hour,        utc.tm_min,     utc.tm_sec};
+      environment.fixed_clock = Valid_Calendar_Time(fixed);
+      if (environment.fixed_clock) environment.fixed_time = fixed;
     }
   }
   return environment;

@@ -7,6 +7,13 @@ install(TARGETS ravok_cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS ravok EXPORT ravokTargets LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/engine/api/ravok.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 
+# The documentation, with the user's guide that the host's messages point
+# to (DOCDIR/docs/guide, cli/CMakeLists.txt), laid out as in the sources so
+# that the guide's links to the other pages and to the examples hold.
+install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
+
 set(RAVOK_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/ravok)
 install(EXPORT ravokTargets NAMESPACE ravok:: DESTINATION ${RAVOK_CMAKE_DIR})
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/ravokConfig.cmake.in

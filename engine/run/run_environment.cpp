@@ -34,6 +34,18 @@ CalendarTime Calendar_Now(const RunEnvironment& environment) {
   return time;
 }
 
+bool Valid_Calendar_Time(const CalendarTime& time) {
+  using namespace std::chrono;
+  if (time.year < 1 || time.year > 9999 || time.month < 1 || time.month > 12 || time.day < 1 ||
+      time.day > 31) {
+    return false;
+  }
+  const year_month_day date{year{time.year}, month{static_cast<unsigned>(time.month)},
+                            day{static_cast<unsigned>(time.day)}};
+  return date.ok() && time.hour >= 0 && time.hour <= 23 && time.minute >= 0 && time.minute <= 59 &&
+         time.second >= 0 && time.second <= 59;
+}
+
 std::string Current_Directory() {
   std::error_code error;
   const auto path = std::filesystem::current_path(error);

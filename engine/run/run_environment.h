@@ -30,6 +30,11 @@ struct RunEnvironment {
   CalendarTime fixed_time{};
 };
 
+// True for a date of the Gregorian calendar in years 1 to 9999 (the report
+// prints four digits) and a time of day from 00:00:00 to 23:59:59: the only
+// times a fixed clock may show.
+bool Valid_Calendar_Time(const CalendarTime& time);
+
 // The build's version string.
 const char* Build_Version_String();
 

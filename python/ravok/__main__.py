@@ -7,6 +7,7 @@ import sys
 
 from .page import write_results_page
 from .plotfile import PlotFileError
+from .results import ResultsFileError
 
 
 def main(argv=None) -> int:
@@ -20,7 +21,7 @@ def main(argv=None) -> int:
     arguments = parser.parse_args(argv)
     try:
         index = write_results_page(arguments.plot_file, arguments.output)
-    except (OSError, PlotFileError) as error:
+    except (OSError, PlotFileError, ResultsFileError) as error:
         print(f"ravok plot: {error}", file=sys.stderr)
         return 1
     print(index)

@@ -4,16 +4,23 @@
 shards, runs each shard as one task on a worker (through ravok.run_many,
 the compiled engine) and returns one summary row per load case of every
 input, in manifest order: the rows `ravok batch` writes to its CSV, without
-the time column. The workers need the package on their Python path and the
-input files (and the folders the outputs go to) on storage they share with
-the client; docs/scale-out.md shows a Slurm and a Kubernetes set-up.
+the time column, and with an "error" column. A shard whose task fails (its
+worker dies, the task raises) gives one failure row for each of its inputs;
+every other shard's rows come back. The workers need the package on their
+Python path and the input files (and the folders the outputs go to) on
+storage they share with the client; docs/scale-out.md shows a Slurm and a
+Kubernetes set-up.
 """
 
 import os
 
 from . import engine
 
-__all__ = ["read_manifest", "summary_rows", "run_manifest"]
+__all__ = ["read_manifest", "summary_rows", "failure_rows", "run_manifest"]
+
+# The exit code of a failure row: `ravok run`'s for a runtime or internal
+# error (the analysis has no status of its own).
+FAILED_EXIT_CODE = 3
 
 
 def read_manifest(path):
@@ -35,11 +42,12 @@ def read_manifest(path):
 def summary_rows(runs):
     """One row per analysed load case of every run (one row for a run that
     analysed none): input, status, exit_code, units, load_case, converged,
-    head_deflection, max_moment, max_moment_depth (ft or m)."""
+    head_deflection, max_moment, max_moment_depth (ft or m), and error
+    (None: the run returned its status)."""
     rows = []
     for r in runs:
         head = {"input": r.input, "status": r.status, "exit_code": r.exit_code,
-                "units": r.units}
+                "units": r.units, "error": None}
         analysed = [c for c in r.load_cases if c.summary["analysed"]]
         for case in analysed:
             s = case.summary
@@ -53,6 +61,17 @@ def summary_rows(runs):
             rows.append(dict(head, load_case=None, converged=None, head_deflection=None,
                              max_moment=None, max_moment_depth=None))
     return rows
+
+
+def failure_rows(paths, error):
+    """One row for each input of a shard whose task failed: no status,
+    exit_code FAILED_EXIT_CODE, and the failure as "error" (its type and
+    text). The inputs that ran before the failure may have written their
+    files: run them again to have their rows."""
+    text = f"{type(error).__name__}: {error}"
+    return [{"input": p, "status": None, "exit_code": FAILED_EXIT_CODE, "units": None,
+             "error": text, "load_case": None, "converged": None, "head_deflection": None,
+             "max_moment": None, "max_moment_depth": None} for p in paths]
 
 
 def _run_shard(paths, decimal_comma, working_directory, fixed_time, jobs):
@@ -71,7 +90,9 @@ def run_manifest(manifest, client, shard_size=None, decimal_comma=False, jobs_pe
     worker writes the same files as a run on the client would. Inputs are
     sent in shards of `shard_size` (default: enough for about four tasks per
     worker thread) and each task analyses its shard on `jobs_per_task`
-    threads."""
+    threads. A shard whose task fails (the cluster gives up on it after its
+    own retries, `distributed.scheduler.allowed-failures`) has failure rows
+    (`failure_rows`); the others' rows come back all the same."""
     if isinstance(manifest, (str, os.PathLike)):
         inputs = read_manifest(manifest)
     else:
@@ -88,7 +109,16 @@ def run_manifest(manifest, client, shard_size=None, decimal_comma=False, jobs_pe
     futures = client.map(_run_shard, shards, decimal_comma=decimal_comma,
                          working_directory=working_directory, fixed_time=fixed_time,
                          jobs=jobs_per_task, pure=False)
-    rows = []
-    for shard_rows in client.gather(futures):
-        rows.extend(shard_rows)
-    return rows
+    # Each shard's rows are fetched as soon as its task ends: rows left on a
+    # worker that dies later would have to be computed again.
+    from distributed import as_completed
+
+    shard_of = {future.key: k for k, future in enumerate(futures)}
+    shard_rows = [None] * len(shards)
+    for future in as_completed(futures):
+        k = shard_of[future.key]
+        try:
+            shard_rows[k] = future.result()
+        except Exception as error:  # the task's own error, KilledWorker, a cancelled task
+            shard_rows[k] = failure_rows(shards[k], error)
+    return [row for rows in shard_rows for row in rows]

@@ -7,8 +7,14 @@ Both write the three output files, as `ravok run` does, and return the
 results straight from the run: status, warnings, and per load case the
 summary and the values at every node as NumPy arrays, in the run's units
 (US customary: in, lb, in-lb; SI: m, kN, kN-m; slopes in radians).
+
+Paths may be str, bytes or path-like: they reach the engine as
+`os.fsencode` gives them (a name that is not UTF-8 included), and a `Run`
+gives its paths back in the form of its input's (bytes for bytes, str
+otherwise).
 """
 
+import operator
 import os
 import time
 
@@ -44,7 +50,12 @@ def _fixed_time_from_environment():
     text = os.environ.get("SOURCE_DATE_EPOCH", "")
     if not text.isdigit():
         return None
-    t = time.gmtime(int(text))
+    try:
+        t = time.gmtime(int(text))
+    except (OverflowError, OSError, ValueError):  # beyond the platform's clock
+        return None
+    if t.tm_year > 9999:  # the report shows four digits, as `ravok run` requires
+        return None
     return [t.tm_year, t.tm_mon, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec]
 
 
@@ -72,18 +83,21 @@ class Run:
     """The outcome of one analysis: `input`, `status` (the run status code),
     `exit_code` (as `ravok run` exits), `units` ("USCS" or "SI"),
     `warnings` (dicts of number, count, text), `load_cases` and the paths
-    of the three files written (`report`, `plot`, `messages`)."""
+    of the three files written (`report`, `plot`, `messages`). `input` is
+    the path as given (`os.fspath` of it); the three others are bytes when
+    it is, str otherwise."""
 
-    def __init__(self, record):
-        self.input = record["input"]
+    def __init__(self, record, given):
+        self.input = given
+        as_given = (lambda name: name) if isinstance(given, bytes) else os.fsdecode
         self.status = record["status"]
         self.exit_code = exit_code_for_status(self.status)
         self.units = record["units"]
         self.warnings = record["warnings"]
         self.load_cases = [LoadCase(c) for c in record["load_cases"]]
-        self.report = record["report"]
-        self.plot = record["plot"]
-        self.messages = record["messages"]
+        self.report = as_given(record["report"])
+        self.plot = as_given(record["plot"])
+        self.messages = as_given(record["messages"])
 
     @property
     def ended_normally(self):
@@ -94,16 +108,20 @@ class Run:
 
 
 def _request(input_path, decimal_comma, outdir, working_directory, fixed_time):
+    """The engine's request for one run; ValueError for a path with a NUL
+    byte or a time the report cannot show, TypeError for what is neither a
+    path nor six whole numbers."""
     request = _engine().RunRequest()
-    request.input = os.fspath(input_path)
-    request.outdir = "" if outdir is None else os.fspath(outdir)
+    request.input = os.fsencode(input_path)
+    request.outdir = b"" if outdir is None else os.fsencode(outdir)
     request.decimal_comma = bool(decimal_comma)
-    request.working_directory = "" if working_directory is None else os.fspath(working_directory)
+    request.working_directory = (b"" if working_directory is None
+                                 else os.fsencode(working_directory))
     if fixed_time is None:
         fixed_time = _fixed_time_from_environment()
     if fixed_time is not None:
         request.fixed_clock = True
-        request.fixed_time = [int(v) for v in fixed_time]
+        request.fixed_time = [operator.index(v) for v in fixed_time]
     return request
 
 
@@ -119,16 +137,26 @@ def run(input_path, decimal_comma=False, outdir=None, *, working_directory=None,
     set) fixes the date shown and makes every elapsed time zero, so that
     repeated runs write identical files."""
     request = _request(input_path, decimal_comma, outdir, working_directory, fixed_time)
-    return Run(_engine().run(request))
+    return Run(_engine().run(request), os.fspath(input_path))
 
 
 def run_many(paths, jobs=None, decimal_comma=False, outdir=None, *, working_directory=None,
              fixed_time=None):
-    """Analyses every input data file of `paths` on `jobs` threads (default:
-    one per core) and returns their `Run`s in the order of `paths`. One
-    input's error does not affect another's results. Every run's node
-    values are kept: split a very large study into parts."""
-    requests = [_request(p, decimal_comma, outdir, working_directory, fixed_time) for p in paths]
+    """Analyses every input data file of `paths` (a list, or any iterable,
+    of paths; a single path is refused: `run` analyses one) on `jobs`
+    threads (default: one per core) and returns their `Run`s in the order
+    of `paths`. One input's error does not affect another's results. Every
+    run's node values are kept: split a very large study into parts.
+
+    Every path and the time are checked before the first analysis starts.
+    Ctrl-C (or any signal whose handler raises) stops the study between
+    runs: the runs under way finish, no further one starts, and the
+    exception (KeyboardInterrupt) reaches the caller."""
+    if isinstance(paths, (str, bytes, os.PathLike)):
+        raise TypeError("run_many takes a list of input paths, not one path "
+                        f"({os.fspath(paths)!r}); ravok.run analyses one input")
+    given = [os.fspath(p) for p in paths]
+    requests = [_request(p, decimal_comma, outdir, working_directory, fixed_time) for p in given]
     if jobs is None:
         jobs = os.cpu_count() or 1
-    return [Run(r) for r in _engine().run_many(requests, int(jobs))]
+    return [Run(r, p) for r, p in zip(_engine().run_many(requests, int(jobs)), given)]

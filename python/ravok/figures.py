@@ -158,6 +158,7 @@ def py_curves(plot: PlotFile) -> Figure | None:
     for curve in curves:
         model = curve.label.split("  ", 1)[-1]
         model = model.split(" p-y curve")[0].replace("(+) ", "").replace("(-) ", "").strip()
+        model = model.replace("$", r"\$")  # text of the file: no mathematical text
         direction = {1: " (+)", 2: " (-)"}.get(curve.direction, "")
         axes.plot(curve.y, curve.p, marker=".", markersize=3, linewidth=1.2,
                   label=f"{curve.depth * depth_scale(plot):.3g} {u['depth']}{direction}: {model}")

@@ -9,6 +9,11 @@ the JSON results file beside it (STEM.json) when there is one; without it
 the status lines are taken from the runtime message file (STEM.msg), the
 slope is the central difference of the deflections and the ground surface
 is where the soil reaction first differs from zero.
+
+Every value taken from a file is escaped before it enters the page. A plot
+file that does not reach its last record (a run that stopped on an error,
+a file cut short) gives no page: PlotFileError says why, with the run's
+status when the files beside it tell it.
 """
 
 from __future__ import annotations
@@ -21,7 +26,7 @@ import matplotlib.pyplot as plt
 import numpy as np
 
 from . import figures
-from .plotfile import PlotFile, read_plot_file
+from .plotfile import MAX_LINE, PlotFile, PlotFileError, read_plot_file
 from .results import read_json
 
 # Each figure's frame has a colour of its own, one step of blue apart, so
@@ -47,12 +52,45 @@ def describe_status(code: int) -> str:
     return f"The analysis ended with status {code}."
 
 
+def _text(value) -> str:
+    """A value taken from a file, as page text."""
+    return html.escape(str(value))
+
+
 def _status_lines_from_messages(path: Path) -> list[str]:
-    if not path.exists():
+    """The status and warning lines of a runtime message file, read line by
+    line (lines longer than any the engine writes are passed over)."""
+    if not path.is_file():
         return []
-    lines = path.read_text(encoding="latin-1").splitlines()
     wanted = ("The analysis ended", "Input Data Error", "Runtime Error", "**** Warning")
-    return [line.strip() for line in lines if line.strip().startswith(wanted)]
+    found = []
+    with open(path, encoding="latin-1") as file:
+        while line := file.readline(MAX_LINE + 2):
+            line = line.strip()
+            if len(line) <= MAX_LINE and line.startswith(wanted):
+                found.append(line)
+    return found
+
+
+def _how_the_run_ended(plot_path: Path, results: dict | None) -> str:
+    """What the files beside the plot file say of the run's end, as a
+    clause for a message (empty when they say nothing)."""
+    if results is not None:
+        code = results.get("status", {}).get("code")
+        if isinstance(code, int):
+            return f"; run status {code}: {describe_status(code)}"
+    ends = [line for line in _status_lines_from_messages(plot_path.with_suffix(".msg"))
+            if line.startswith("The analysis ended")]
+    return f"; {plot_path.with_suffix('.msg').name}: {ends[-1]}" if ends else ""
+
+
+def _check_complete(plot_path: Path, plot: PlotFile, results: dict | None) -> None:
+    if plot.complete:
+        return
+    what = ("holds no records" if plot.records == 0 else
+            f"ends after line {plot.records}, before its last record")
+    raise PlotFileError(f"{plot_path} {what}: the file is incomplete, no page written"
+                        f"{_how_the_run_ended(plot_path, results)}")
 
 
 def _estimated_ground(plot: PlotFile) -> float | None:
@@ -150,7 +188,7 @@ def _lrfd_table(plot: PlotFile, results: dict | None) -> str:
         else:
             failed = check["moment_fraction"] >= 1.0 or check["shear_fraction"] >= 1.0
             verdict = "fails" if failed else "passes"
-        cells = [str(check["combination"]), str(check["section"]),
+        cells = [_text(check["combination"]), _text(check["section"]),
                  _number(check["developed_moment"]), _number(check["moment_capacity"]),
                  _number(check["moment_fraction"]), _number(check["developed_shear"]),
                  _number(check["shear_capacity"]) if check["shear_checked"] else "&minus;",
@@ -161,19 +199,20 @@ def _lrfd_table(plot: PlotFile, results: dict | None) -> str:
              f"Developed shear ({u['force']})", f"Factored shear capacity ({u['force']})",
              "Shear fraction", "Check"]
     head = "".join(f"<th>{html.escape(h)}</th>" for h in heads)
-    return (f"<h2>LRFD section checks ({results['lrfd']['failures']} failed)</h2>"
+    return (f"<h2>LRFD section checks ({_text(results['lrfd']['failures'])} failed)</h2>"
             f"<table><thead><tr>{head}</tr></thead><tbody>{''.join(rows)}</tbody></table>")
 
 
 def _status_block(plot_path: Path, results: dict | None) -> tuple[str, str]:
     if results is not None:
-        code = int(results["status"]["code"])
-        status = (f"<p class=\"status status-{html.escape(results['status']['ended'])}\">"
-                  f"Run status {code}: {html.escape(describe_status(code))}</p>")
+        code = results["status"]["code"]
+        meaning = describe_status(code) if isinstance(code, int) else "not a run status code."
+        status = (f"<p class=\"status status-{_text(results['status']['ended'])}\">"
+                  f"Run status {_text(code)}: {html.escape(meaning)}</p>")
         if not results.get("results_complete", True):
             status += "<p class=\"status\">The results file holds no results of this run.</p>"
-        items = [f"<li><b>Warning {w['number']}</b> (raised {w['count']} times): "
-                 f"{html.escape(w['text'])}</li>" for w in results["warnings"]]
+        items = [f"<li><b>Warning {_text(w['number'])}</b> (raised {_text(w['count'])} times): "
+                 f"{_text(w['text'])}</li>" for w in results["warnings"]]
         warnings = f"<ul>{''.join(items)}</ul>" if items else "<p>No warnings.</p>"
         return status, warnings
     lines = _status_lines_from_messages(plot_path.with_suffix(".msg"))
@@ -210,10 +249,11 @@ def write_results_page(plot_path, out_dir=None) -> Path:
     of the index.html written there."""
     plot_path = Path(plot_path)
     out = Path(out_dir) if out_dir is not None else plot_path.parent
-    out.mkdir(parents=True, exist_ok=True)
     plot = read_plot_file(plot_path)
     json_path = plot_path.with_suffix(".json")
-    results = read_json(json_path) if json_path.exists() else None
+    results = read_json(json_path) if json_path.is_file() else None
+    _check_complete(plot_path, plot, results)
+    out.mkdir(parents=True, exist_ok=True)
 
     blocks = []
     for k, (name, title, figure) in enumerate(_figure_list(plot, results), start=1):

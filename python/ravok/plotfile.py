@@ -11,6 +11,14 @@ written with a three-digit exponent and no letter E (0.1234567+103).
 Values are in the run's internal units (inches and pounds, or metres and
 kilonewtons); the moment-curvature records keep the units of the section
 tables (in-kips and kip-in^2, or kN-m and kN-m^2).
+
+The last record of a complete file is the Line 18 of the buckling analysis
+(the one without points, or the last of the points that Line 17a counts);
+in an analysis of the bending properties alone, the last Line 5 of the
+last thrust of the last section (Lines 2, 3 and 4 give the counts). A run
+that stops on an error keeps the records written before it: `complete`
+tells whether the file reached its last record. The file is read line by
+line, and a line longer than any record (MAX_LINE characters) is refused.
 """
 
 from __future__ import annotations
@@ -22,6 +30,8 @@ from pathlib import Path
 import numpy as np
 
 _LABEL = re.compile(r"Line\s*(\d+)([a-z]*)")
+# The longest record is about 230 characters (a Line 15 with its label).
+MAX_LINE = 1000
 _THREE_DIGIT_EXPONENT = re.compile(r"^([+-]?\d*\.\d+)([+-]\d{3})$")
 
 
@@ -100,6 +110,8 @@ class PlotFile:
     pushover: dict | None = None
     buckling: dict | None = None
     lrfd: bool = False
+    records: int = 0  # records read, the first included
+    complete: bool = False  # the file reached its last record (see the module's text)
 
     @property
     def us_customary(self) -> bool:
@@ -120,12 +132,22 @@ class _Reader:
         self.case: LoadCase | None = None
         self.curve: PYCurve | None = None
         self.thrust: dict | None = None
+        # What the counting records announce, for the end of the file.
+        self.thrusts_announced: list[int] = []  # per section (Line 3)
+        self.points_announced: list[int] = []  # per thrust, in file order (Line 4)
+        self.points_read: list[int] = []
+        self.buckling_points: int | None = None  # Line 17a
+        self.ended = False  # the last record has been read
 
     def line1(self, line: str) -> None:
-        values = _fields(line[:15])
-        if len(values) != 3:
-            raise PlotFileError("the first record must hold three integers")
-        self.plot.analysis_type, self.plot.units, kmatrix = (int(v) for v in values)
+        try:
+            values = [int(item) for item in line[:15].split()]
+        except ValueError:
+            values = []
+        if len(values) != 3 or line[15:].strip():
+            raise PlotFileError("the first record must hold three integers (analysis type, "
+                                "units, stiffness-matrix switch): this is no plot output file")
+        self.plot.analysis_type, self.plot.units, kmatrix = values
         self.plot.stiffness_matrix_requested = kmatrix == 1
 
     def _end_thrust(self) -> None:
@@ -153,6 +175,37 @@ class _Reader:
         self.case = None
 
     def record(self, number: str, letter: str, line: str, label: str) -> None:
+        if self.ended:
+            raise PlotFileError(f"a record after the last one (Line {number}{letter})")
+        self._read(number, letter, line, label)
+        self._count(number + letter, line)
+
+    def _count(self, key: str, line: str) -> None:
+        """Keeps what the counting records announce and marks the end."""
+        if key.startswith("3"):
+            self.thrusts_announced.append(int(_fields(line)[0]))
+        elif key.startswith("4"):
+            self.points_announced.append(int(_fields(line)[0]))
+            self.points_read.append(0)
+        elif key.startswith("5") and self.points_read:
+            self.points_read[-1] += 1
+        elif key == "17a":
+            self.buckling_points = int(_fields(line)[0])
+            self.ended = self.buckling_points == 0
+        elif key == "18":
+            self.ended = (self.buckling_points is None
+                          or len(self.rows.get("18", [])) == self.buckling_points)
+        if self.plot.analysis_type == 2 and key[:1] in "2345":
+            self.ended = self._bending_tables_read()
+
+    def _bending_tables_read(self) -> bool:
+        """Every section, thrust and point that Lines 2, 3 and 4 announce."""
+        sections = self.plot.section_count
+        thrusts = self.thrusts_announced
+        return (len(thrusts) == sections and len(self.points_announced) == sum(thrusts)
+                and self.points_read == self.points_announced)
+
+    def _read(self, number: str, letter: str, line: str, label: str) -> None:
         key = number + letter
         if number != "5":
             self._end_thrust()
@@ -219,6 +272,8 @@ class _Reader:
         elif key == "18":
             if self.plot.buckling is not None:
                 self.rows.setdefault("18", []).append(_fields(line)[:4])
+            else:
+                self.rows["18"] = []
 
     def _length_study(self, key: str, line: str, label: str) -> None:
         if self.case is not None and key == "11":
@@ -250,24 +305,48 @@ class _Reader:
         return plot
 
 
+def _lines(file, path: Path):
+    """The lines of the file with their numbers, read one at a time; the
+    last one flagged when it has no line break (a file cut short)."""
+    number = 0
+    while True:
+        line = file.readline(MAX_LINE + 2)
+        if not line:
+            return
+        number += 1
+        ended = line.endswith("\n")
+        if not ended and len(line) > MAX_LINE:
+            raise PlotFileError(f"{path}:{number}: a line longer than {MAX_LINE} characters: "
+                                "this is no plot output file")
+        yield number, line.rstrip("\r\n"), ended
+
+
 def read_plot_file(path) -> PlotFile:
     """Parses the plot output file at `path` into NumPy arrays per load case
-    and curve (see PlotFile)."""
+    and curve (see PlotFile). A file of a run that stopped before its first
+    record is empty: its PlotFile holds nothing (`records` 0). PlotFileError
+    for a file that is not a regular file or does not follow the layout."""
     path = Path(path)
+    if not path.is_file():
+        raise PlotFileError(f"{path}: {'no such file' if not path.exists() else 'not a regular file'}")
     reader = _Reader(path)
+    ended = True
     with open(path, encoding="latin-1") as file:
-        lines = file.read().splitlines()
-    if not lines:
-        return reader.finish()  # a run that stopped before its first record
-    reader.line1(lines[0])
-    for number, line in enumerate(lines[1:], start=2):
-        # The numbers stand before the label; no number contains "Line".
-        start = line.find("Line")
-        match = _LABEL.match(line[start:]) if start >= 0 else None
-        if match is None:
-            raise PlotFileError(f"{path}:{number}: a record without its label")
-        try:
-            reader.record(match.group(1), match.group(2), line[:start], line[start:].rstrip())
-        except (ValueError, IndexError) as error:
-            raise PlotFileError(f"{path}:{number}: {error}") from error
-    return reader.finish()
+        for number, line, ended in _lines(file, path):
+            reader.plot.records = number
+            try:
+                if number == 1:
+                    reader.line1(line)
+                    continue
+                # The numbers stand before the label; no number contains "Line".
+                start = line.find("Line")
+                match = _LABEL.match(line[start:]) if start >= 0 else None
+                if match is None:
+                    raise PlotFileError("a record without its label")
+                reader.record(match.group(1), match.group(2), line[:start],
+                              line[start:].rstrip())
+            except (ValueError, IndexError) as error:
+                raise PlotFileError(f"{path}:{number}: {error}") from error
+    plot = reader.finish()
+    plot.complete = reader.ended and ended
+    return plot

@@ -34,9 +34,12 @@ def _arrays(value):
 
 def read_json(path) -> dict:
     """Reads a JSON results file; numeric lists become NumPy arrays."""
-    with open(Path(path), encoding="utf-8") as file:
-        document = json.load(file)
-    if document.get("format") != "ravok-results":
+    try:
+        with open(Path(path), encoding="utf-8") as file:
+            document = json.load(file)
+    except (UnicodeDecodeError, json.JSONDecodeError) as error:
+        raise ResultsFileError(f"{path} is not a JSON results file: {error}") from error
+    if not isinstance(document, dict) or document.get("format") != "ravok-results":
         raise ResultsFileError(f"{path} is not a JSON results file")
     version = document.get("schema_version")
     if version != RESULTS_SCHEMA_VERSION:

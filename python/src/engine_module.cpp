@@ -2,15 +2,20 @@
 // through the engine's core run (the reentrant one behind RGO_Run) and hands
 // back the results record as NumPy arrays, without reading any output file.
 // Runs release the interpreter lock, so that run_many's threads analyse in
-// parallel.
+// parallel. Paths go in and come back as bytes (the file system's own
+// names, whatever their encoding).
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -30,6 +35,43 @@ struct RunRequest {
   bool fixed_clock = false;
   std::vector<int> fixed_time;  // year, month, day, hour, minute, second
 };
+
+// A path as the caller gives it (bytes, or a str taken as UTF-8): no file
+// name holds a NUL byte, and the engine would cut the name short at one.
+std::string Checked_Path(const std::string& path, const char* what) {
+  if (path.find('\0') != std::string::npos) {
+    throw py::value_error(std::string("the ") + what + " holds a NUL byte");
+  }
+  return path;
+}
+
+// Year, month, day, hour, minute, second of a date and time the report can
+// show.
+std::vector<int> Checked_Time(const std::vector<int>& time) {
+  if (time.size() != 6) {
+    throw py::value_error(
+        "fixed_time needs six whole numbers: year, month, day, hour, minute, "
+        "second; " +
+        std::to_string(time.size()) + " given");
+  }
+  if (!ravok::Valid_Calendar_Time({time[0], time[1], time[2], time[3], time[4], time[5]})) {
+    std::string given;
+    for (int value : time) given += (given.empty() ? "" : ", ") + std::to_string(value);
+    throw py::value_error("fixed_time (" + given +
+                          ") is not a date of years 1 to 9999 with a time from 00:00:00 to "
+                          "23:59:59");
+  }
+  return time;
+}
+
+// A text of the engine (a warning's, which may quote the input) as a str,
+// whatever the encoding of the input it quotes.
+py::str Text(const std::string& text) {
+  PyObject* decoded =
+      PyUnicode_DecodeUTF8(text.data(), static_cast<Py_ssize_t>(text.size()), "replace");
+  if (decoded == nullptr) throw py::error_already_set();
+  return py::reinterpret_steal<py::str>(decoded);
+}
 
 struct RunReply {
   int status = 0;
@@ -53,7 +95,7 @@ RunReply Run_One(const RunRequest& request) {
   ravok::RunEnvironment environment;
   environment.working_directory =
       request.working_directory.empty() ? ravok::Current_Directory() : request.working_directory;
-  if (request.fixed_clock && request.fixed_time.size() == 6) {
+  if (request.fixed_clock) {
     environment.fixed_clock = true;
     const std::vector<int>& t = request.fixed_time;
     environment.fixed_time = {t[0], t[1], t[2], t[3], t[4], t[5]};
@@ -102,18 +144,18 @@ py::dict Load_Case_Dict(int number, const ravok::LoadCaseResults& record) {
 
 py::dict Reply_Dict(const RunRequest& request, const RunReply& reply) {
   py::dict result;
-  result["input"] = request.input;
+  result["input"] = py::bytes(request.input);
   result["status"] = reply.status;
-  result["report"] = reply.report;
-  result["plot"] = reply.plot;
-  result["messages"] = reply.messages;
+  result["report"] = py::bytes(reply.report);
+  result["plot"] = py::bytes(reply.plot);
+  result["messages"] = py::bytes(reply.messages);
   result["units"] = reply.results.units == 1 ? "USCS" : reply.results.units == 2 ? "SI" : "";
   py::list warnings;
   for (const ravok::WarningResult& w : reply.results.outcome.warnings) {
     py::dict warning;
     warning["number"] = w.number;
     warning["count"] = w.count;
-    warning["text"] = w.text;
+    warning["text"] = Text(w.text);
     warnings.append(warning);
   }
   result["warnings"] = warnings;
@@ -134,24 +176,56 @@ py::dict Run(const RunRequest& request) {
   return Reply_Dict(request, reply);
 }
 
+// How often the calling thread looks for a signal (Ctrl-C) while the
+// analyses run: soon enough for a person, rare enough to cost nothing.
+constexpr std::chrono::milliseconds kSignalCheckInterval{50};
+
+// The shared state of run_many's threads.
+struct ManyRuns {
+  std::atomic<std::size_t> next{0};
+  std::atomic<bool> stop{false};  // take no further run (a signal arrived)
+  std::mutex mutex;
+  std::condition_variable all_done;
+  std::size_t running = 0;  // threads still taking runs (under `mutex`)
+};
+
 // Many runs on `jobs` threads, none holding the interpreter lock while it
-// analyses; the results in the order of the requests.
+// analyses; the results in the order of the requests. The calling thread
+// looks for signals meanwhile: when a handler raises (KeyboardInterrupt for
+// Ctrl-C), no further run starts, the runs under way finish and the
+// exception goes to the caller.
 py::list Run_Many(const std::vector<RunRequest>& requests, int jobs) {
   std::vector<RunReply> replies(requests.size());
+  bool interrupted = false;
   {
     py::gil_scoped_release release;
-    std::atomic<std::size_t> next{0};
+    ManyRuns many;
     auto worker = [&]() {
-      for (std::size_t j = next++; j < requests.size(); j = next++)
+      for (std::size_t j = many.next++; j < requests.size() && !many.stop; j = many.next++) {
         replies[j] = Run_One(requests[j]);
+      }
+      const std::lock_guard<std::mutex> lock(many.mutex);
+      if (--many.running == 0) many.all_done.notify_one();
     };
     const auto threads = std::min<std::size_t>(static_cast<std::size_t>(std::max(jobs, 1)),
                                                std::max<std::size_t>(requests.size(), 1));
+    many.running = threads;
     std::vector<std::thread> pool;
-    for (std::size_t t = 1; t < threads; ++t) pool.emplace_back(worker);
-    worker();
+    for (std::size_t t = 0; t < threads; ++t) pool.emplace_back(worker);
+    std::unique_lock<std::mutex> lock(many.mutex);
+    while (!many.all_done.wait_for(lock, kSignalCheckInterval, [&] { return many.running == 0; })) {
+      lock.unlock();
+      if (!interrupted) {
+        const py::gil_scoped_acquire acquire;
+        interrupted = PyErr_CheckSignals() != 0;
+      }
+      many.stop = many.stop || interrupted;
+      lock.lock();
+    }
+    lock.unlock();
     for (std::thread& thread : pool) thread.join();
   }
+  if (interrupted) throw py::error_already_set();
   py::list results;
   for (std::size_t j = 0; j < requests.size(); ++j)
     results.append(Reply_Dict(requests[j], replies[j]));
@@ -162,14 +236,30 @@ py::list Run_Many(const std::vector<RunRequest>& requests, int jobs) {
 
 PYBIND11_MODULE(_engine, module) {
   module.doc() = "The Ravok engine: lateral-load analysis of a single pile by the p-y method.";
+  // The paths are refused with a NUL byte and read back as bytes; the time
+  // is refused unless the report can show it.
+  const auto path = [](std::string RunRequest::*member, const char* what) {
+    return std::make_pair(
+        [member](const RunRequest& request) { return py::bytes(request.*member); },
+        [member, what](RunRequest& request, const std::string& value) {
+          request.*member = Checked_Path(value, what);
+        });
+  };
+  const auto input = path(&RunRequest::input, "input path");
+  const auto outdir = path(&RunRequest::outdir, "output folder");
+  const auto folder = path(&RunRequest::working_directory, "working directory");
   py::class_<RunRequest>(module, "RunRequest")
       .def(py::init<>())
-      .def_readwrite("input", &RunRequest::input)
-      .def_readwrite("outdir", &RunRequest::outdir)
+      .def_property("input", input.first, input.second)
+      .def_property("outdir", outdir.first, outdir.second)
       .def_readwrite("decimal_comma", &RunRequest::decimal_comma)
-      .def_readwrite("working_directory", &RunRequest::working_directory)
+      .def_property("working_directory", folder.first, folder.second)
       .def_readwrite("fixed_clock", &RunRequest::fixed_clock)
-      .def_readwrite("fixed_time", &RunRequest::fixed_time);
+      .def_property(
+          "fixed_time", [](const RunRequest& request) { return request.fixed_time; },
+          [](RunRequest& request, const std::vector<int>& time) {
+            request.fixed_time = Checked_Time(time);
+          });
   module.def("run", &Run, py::arg("request"),
              "Runs one analysis; returns its status, warnings and results.");
   module.def("run_many", &Run_Many, py::arg("requests"), py::arg("jobs"),

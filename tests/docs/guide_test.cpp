@@ -242,11 +242,11 @@ TEST(Guide, HostMessageNamesAHeadingOfTheErrorsPage) {
     const std::string kind = status < 200 ? "input-data" : "runtime";
     const std::string anchor = kind + "-error-" + std::to_string(status % 100);
     EXPECT_TRUE(anchors.count(anchor)) << "errors.md has no heading for status " << status;
-    EXPECT_NE(host::Describe_Status(status).find("docs/guide/errors.md#" + anchor),
-              std::string::npos)
-        << host::Describe_Status(status);
+    EXPECT_EQ(host::Guide_Pointer(status, kGuide),
+              "User's guide: " + kGuide + "/errors.md#" + anchor);
   }
-  EXPECT_NE(host::Describe_Status(999).find("errors.md#internal-error"), std::string::npos);
+  EXPECT_EQ(host::Guide_Anchor(999), "internal-error");
+  EXPECT_NE(Read_File(kGuide + "/errors.md").find("\n## Internal error\n"), std::string::npos);
 }
 
 }  // namespace

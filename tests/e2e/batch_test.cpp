@@ -3,6 +3,7 @@
 // leaves the others alone, and a batch that would write a file twice is
 // refused before any analysis.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <sstream>
@@ -139,13 +140,85 @@ TEST(Batch, BatchesThatWouldWriteAFileTwiceAreRefused) {
   TempDir dir;
   Write_File(dir.File("a.dat"), Input_Of(Problem{}));
   Write_File(dir.File("a.txt"), Input_Of(Problem{}));
-  for (const char* arguments : {"batch a.dat a.txt", "batch a.dat ./a.dat", "batch -j 0 a.dat",
-                                "batch", "batch --manifest none.txt"}) {
+  for (const char* arguments :
+       {"batch a.dat a.txt", "batch a.dat ./a.dat", "batch -j 0 a.dat", "batch"}) {
     const Outcome batch = Run_Cli(dir, arguments);
     EXPECT_EQ(batch.exit_code, 64) << arguments;
     EXPECT_FALSE(File_Exists(dir.File("a.out"))) << arguments;
     EXPECT_FALSE(File_Exists(dir.File("batch-summary.csv"))) << arguments;
   }
+}
+
+// The summary may neither replace an input, an output nor the manifest, and
+// no output may replace the manifest: refused, every file left as it was.
+TEST(Batch, TheSummaryAndTheManifestAreNeverWrittenOver) {
+  TempDir dir;
+  const std::string input = Input_Of(Problem{});
+  for (const char* name : {"a.dat", "b.dat", "m.dat"}) Write_File(dir.File(name), input);
+  Write_File(dir.File("list.txt"), "a.dat\nb.dat\n");
+  Write_File(dir.File("m.out"), "m.dat\n");
+  const char* cases[] = {
+      "batch a.dat b.dat --summary a.dat",
+      "batch a.dat b.dat --summary ./b.dat",
+      "batch a.dat b.dat --summary a.out",
+      "batch a.dat b.dat --summary b.msg",
+      "batch --manifest list.txt --summary list.txt",
+      "batch --manifest m.out",
+      "batch --manifest list.txt list.txt",
+  };
+  for (const char* arguments : cases) {
+    const Outcome batch = Run_Cli(dir, arguments);
+    EXPECT_EQ(batch.exit_code, 64) << arguments;
+    EXPECT_NE(Read_File(dir.File("stderr.txt")).find("ravok batch: "), std::string::npos);
+    for (const char* name : {"a.dat", "b.dat", "m.dat"}) {
+      EXPECT_EQ(Read_File(dir.File(name)), input) << arguments << ": " << name;
+    }
+    EXPECT_EQ(Read_File(dir.File("list.txt")), "a.dat\nb.dat\n") << arguments;
+    EXPECT_EQ(Read_File(dir.File("m.out")), "m.dat\n") << arguments;
+    for (const char* name : {"a.out", "a.plt", "b.msg", "m.plt", "batch-summary.csv"}) {
+      EXPECT_FALSE(File_Exists(dir.File(name))) << arguments << ": " << name;
+    }
+  }
+}
+
+// A manifest is read only from a regular file (a device or a FIFO may never
+// end, and one endless line would fill the memory), line by line with a
+// bound on the line's length; the message names the manifest and the line.
+TEST(Batch, AManifestThatCannotBeReadOrIsNoListOfNames) {
+  TempDir dir;
+  Write_File(dir.File("a.dat"), Input_Of(Problem{}));
+  std::filesystem::create_directory(dir.File("folder"));
+  ASSERT_EQ(mkfifo(dir.File("pipe.txt").c_str(), 0600), 0);
+  Write_File(dir.File("long.txt"), "a.dat\n" + std::string(5000, 'x') + "\n");
+  Write_File(dir.File("nul.txt"), "# inputs\na.dat\nb.dat" + std::string(1, '\0') + ".txt\n");
+  const struct {
+    const char* manifest;
+    int exit_code;
+    const char* message;
+  } cases[] = {
+      {"none.txt", 66, "cannot read the manifest none.txt: No such file or directory"},
+      {"folder", 66, "cannot read the manifest folder: Is a directory"},
+      {"pipe.txt", 66, "cannot read the manifest pipe.txt: not a regular file"},
+      {"/dev/zero", 66, "cannot read the manifest /dev/zero: not a regular file"},
+      {"long.txt", 64, "long.txt, line 2: longer than 4096 characters"},
+      {"nul.txt", 64, "nul.txt, line 3: holds a NUL byte"},
+  };
+  for (const auto& c : cases) {
+    const Outcome batch =
+        Run_Cli(dir, std::string("batch --manifest ") + c.manifest, "timeout 20 ");
+    EXPECT_EQ(batch.exit_code, c.exit_code) << c.manifest;
+    EXPECT_NE(Read_File(dir.File("stderr.txt")).find(std::string("ravok batch: ") + c.message),
+              std::string::npos)
+        << c.manifest << ": " << Read_File(dir.File("stderr.txt"));
+    EXPECT_FALSE(File_Exists(dir.File("a.out"))) << c.manifest;
+    EXPECT_FALSE(File_Exists(dir.File("batch-summary.csv"))) << c.manifest;
+  }
+  // A line of exactly the limit is a name like any other (here of a file
+  // that does not exist, which the summary records).
+  Write_File(dir.File("limit.txt"), std::string(4096, 'y') + "\n");
+  const Outcome limit = Run_Cli(dir, "batch --manifest limit.txt");
+  EXPECT_EQ(limit.exit_code, 66) << Read_File(dir.File("stderr.txt"));
+  EXPECT_EQ(Lines_Of(Read_File(dir.File("batch-summary.csv"))).size(), 2u);
 }
 
 // A thousand analyses on four threads, each with its own files. Under the

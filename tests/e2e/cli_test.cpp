@@ -21,6 +21,17 @@ std::string Last_Line(const std::string& text) {
   return start == std::string::npos ? trimmed : trimmed.substr(start + 1);
 }
 
+// The guide of a host run from its build tree: the one in the sources.
+const std::string kSourceGuide = std::string(RAVOK_SOURCE_DIR) + "/docs/guide";
+
+std::size_t Count_Of(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
 TEST(Cli, HelpAndVersion) {
   TempDir dir;
   const Outcome version = Run_Cli(dir, "--version");
@@ -29,7 +40,131 @@ TEST(Cli, HelpAndVersion) {
   const Outcome help = Run_Cli(dir, "--help");
   EXPECT_EQ(help.exit_code, 0);
   EXPECT_NE(help.out.find("ravok run [--decimal-comma] INPUT"), std::string::npos);
-  EXPECT_NE(help.out.find("docs/guide/README.md"), std::string::npos);
+  EXPECT_NE(help.out.find("  " + kSourceGuide + "/README.md\n"), std::string::npos) << help.out;
+}
+
+// Every command takes --help (or -h, anywhere among its arguments): its own
+// usage on the standard output, exit 0, nothing analysed.
+TEST(Cli, EveryCommandTakesHelp) {
+  TempDir dir;
+  Write_File(dir.File("pile.dat"), Input_Of(Problem{}));
+  const struct {
+    const char* arguments;
+    const char* usage;
+  } cases[] = {{"run --help", "  ravok run [--decimal-comma] INPUT"},
+               {"run pile.dat -h", "  ravok run [--decimal-comma] INPUT"},
+               {"batch --help", "  ravok batch [-j N]"},
+               {"batch -j 2 pile.dat --help", "  ravok batch [-j N]"},
+               {"rgo -h", "  ravok rgo [MODE]"}};
+  for (const auto& c : cases) {
+    const Outcome help = Run_Cli(dir, c.arguments);
+    EXPECT_EQ(help.exit_code, 0) << c.arguments;
+    EXPECT_EQ(help.out.rfind(std::string("Usage:\n") + c.usage, 0), 0u) << help.out;
+    EXPECT_EQ(Count_Of(help.out, "  ravok "), 1u) << c.arguments << ": its own usage alone";
+    EXPECT_NE(help.out.find("Exit codes: "), std::string::npos) << c.arguments;
+    EXPECT_NE(help.out.find(kSourceGuide + "/README.md"), std::string::npos) << c.arguments;
+    EXPECT_FALSE(File_Exists(dir.File("pile.out"))) << c.arguments;
+    EXPECT_FALSE(File_Exists(dir.File("batch-summary.csv"))) << c.arguments;
+  }
+}
+
+// An error that stops the analysis is told on the standard error stream:
+// its numbered block as the message file holds it (the report, for a block
+// written to the report alone), once, and the heading of the user's guide
+// that explains it. The standard output keeps its lines and ends with the
+// status. A block the engine wrote to the standard error stream itself is
+// not repeated.
+TEST(Cli, AnErrorIsToldOnTheStandardErrorStream) {
+  Problem bad_type;
+  bad_type.load_cases = {"7 20000.0 0.0 100000.0 1"};
+  const std::string pipe =
+      "SECTIONS\n1\n1\n4\n60.0\n0.0\n24.0\n0.5\n45000.0\n29000000.0\n"
+      "SOIL LAYERS\n1\n6 0.0 65.0\n115.0 34.0 0.0\n125.0 36.0 0.0\n"
+      "LOADING\n1\n1 1 1000.0 0.0 1.0E+07 1\n";
+  const struct {
+    const char* what;
+    std::string input;
+    const char* options;
+    int status;
+    std::vector<std::string> block;  // lines in order, the heading first
+  } cases[] = {
+      {"a block in the message file",
+       Input_Of(bad_type),
+       "",
+       191,
+       {"**** Input Data Error No. 91 ****", "",
+        "Problem:  The pile-head load type of load case 1 is 7, which is not recognized.",
+        "          Line 42: 1 7 20000.0 0.0 100000.0 1",
+        "Solution: Correct the code in the input data file."}},
+      {"a block in the report alone",
+       "",
+       "",
+       125,
+       {"**** Input Data Error No. 25 ****", "",
+        "Length of input file is 0 bytes. No analysis can be performed."}},
+      {"a runtime error",
+       Input_With(pipe),
+       "--decimal-comma",
+       224,
+       {"**** Runtime Error No. 24 ****"}},
+      {"a block the engine wrote itself",
+       Input_Of(Problem{}),
+       "--report no/such/folder.out",
+       207,
+       {"**** Runtime Error No. 7 ****", "",
+        "Problem:  the output report file cannot be created."}},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    Write_File(dir.File("pile.dat"), c.input);
+    const Outcome run = Run_Cli(dir, std::string("run pile.dat ") + c.options);
+    EXPECT_EQ(Last_Line(run.out), "status " + std::to_string(c.status)) << c.what;
+    EXPECT_EQ(run.out.find("****"), std::string::npos) << c.what << ": " << run.out;
+    const std::string errors = Read_File(dir.File("stderr.txt"));
+    std::size_t at = 0;
+    for (const std::string& line : c.block) {
+      at = errors.find(line + "\n", at);
+      ASSERT_NE(at, std::string::npos) << c.what << ": no line \"" << line << "\" in order in\n"
+                                       << errors;
+    }
+    EXPECT_EQ(Count_Of(errors, c.block[0]), 1u) << c.what << ":\n" << errors;
+    const std::string kind = c.status < 200 ? "input-data" : "runtime";
+    const std::string pointer = "\nUser's guide: " + kSourceGuide + "/errors.md#" + kind +
+                                "-error-" + std::to_string(c.status % 100) + "\n";
+    EXPECT_EQ(Count_Of(errors, pointer), 1u) << c.what << ":\n" << errors;
+    EXPECT_EQ(errors.substr(errors.size() - pointer.size() + 1), pointer.substr(1)) << c.what;
+  }
+  // A normal end and a load case without solution leave the stream empty.
+  Problem no_solution;
+  no_solution.max_deflection = 2.0;
+  no_solution.load_cases = {"1 80000.0 0.0 100000.0 1"};
+  for (const Problem& p : {Problem{}, no_solution}) {
+    TempDir dir;
+    Write_File(dir.File("pile.dat"), Input_Of(p));
+    const Outcome run = Run_Cli(dir, "run pile.dat");
+    EXPECT_LE(run.exit_code, 1) << run.out;
+    EXPECT_EQ(Read_File(dir.File("stderr.txt")), "") << run.out;
+  }
+}
+
+// Installed, the host finds the guide beside its own folder under any
+// prefix; from the build tree, the sources' guide; else the configured
+// installation folder.
+TEST(Cli, TheGuideIsFoundWhereTheHostLies) {
+  TempDir dir;
+  const std::string guide = dir.File("prefix/share/doc/ravok/docs/guide");
+  std::filesystem::create_directories(guide);
+  std::filesystem::create_directories(dir.File("prefix/bin"));
+  Write_File(guide + "/errors.md", "# Errors\n");
+  const host::GuidePlaces places{"../share/doc/ravok/docs/guide", kSourceGuide,
+                                 "/opt/ravok/share/doc/ravok/docs/guide"};
+  EXPECT_EQ(host::Guide_Folder(dir.File("prefix/bin/ravok"), places), guide);
+  EXPECT_EQ(host::Guide_Folder(dir.File("elsewhere/ravok"), places), kSourceGuide);
+  EXPECT_EQ(host::Guide_Folder("", places), kSourceGuide);
+  const host::GuidePlaces no_sources{places.from_executable, dir.File("gone"), places.installed};
+  EXPECT_EQ(host::Guide_Folder(dir.File("elsewhere/ravok"), no_sources), places.installed);
+  EXPECT_EQ(host::Guide_Pointer(999, "/g"), "User's guide: /g/errors.md#internal-error");
+  EXPECT_EQ(host::Guide_Pointer(-500, "/g"), "");
 }
 
 TEST(Cli, UsageErrorsWriteNothing) {
@@ -194,6 +329,25 @@ TEST(Cli, RgoReadsNamesDatFromTheCurrentDirectory) {
   EXPECT_EQ(empty.exit_code, 2);
   EXPECT_EQ(Last_Line(empty.out), "status 125");
   EXPECT_TRUE(File_Exists(dir.File("out.txt")));
+  // The error's block, found through the names NAMES.DAT gives.
+  const std::string errors = Read_File(dir.File("stderr.txt"));
+  EXPECT_NE(errors.find("**** Input Data Error No. 25 ****\n\nLength of input file is 0 bytes."),
+            std::string::npos)
+      << errors;
+  EXPECT_NE(errors.find("#input-data-error-25\n"), std::string::npos) << errors;
+}
+
+// SOURCE_DATE_EPOCH fixes the clock when the report can show the instant:
+// up to the last second of year 9999, not beyond.
+TEST(Cli, AFixedClockWithinTheYearsTheReportShows) {
+  TempDir dir;
+  Write_File(dir.File("pile.dat"), Input_Of(Problem{}));
+  const Outcome last = Run_Cli(dir, "run pile.dat", "SOURCE_DATE_EPOCH=253402300799 ");
+  EXPECT_EQ(last.exit_code, 0);
+  EXPECT_NE(Read_File(dir.File("pile.out")).find("Date:  December 31, 9999"), std::string::npos);
+  const Outcome beyond = Run_Cli(dir, "run pile.dat", "SOURCE_DATE_EPOCH=253402300800 ");
+  EXPECT_EQ(beyond.exit_code, 0);
+  EXPECT_EQ(Read_File(dir.File("pile.out")).find(", 10000"), std::string::npos);
 }
 
 TEST(Cli, ExitCodesFollowTheStatus) {

@@ -21,6 +21,14 @@ LD_PRELOAD="$asan" LD_LIBRARY_PATH="$work/prefix/lib:$work/prefix/lib64:${LD_LIB
   "$work/consumer/consumer" "$work/pile.dat" "$work/pile-c"
 test -s "$work/pile-c.out"
 "$work/prefix/bin/ravok" run "$work/pile.dat" | tail -1 | grep -qx "status 0"
+# An error points to its heading in the installed user's guide, which is
+# there (the source tree's may be gone).
+: >"$work/empty.dat"
+errors=$("$work/prefix/bin/ravok" run "$work/empty.dat" 2>&1 >/dev/null || true)
+guide="$work/prefix/share/doc/ravok/docs/guide/errors.md"
+grep -qxF "User's guide: $guide#input-data-error-25" <<<"$errors"
+grep -qx '### Input Data Error 25' "$guide"
+test -f "$work/prefix/share/doc/ravok/examples/soil-softclay-us.dat"
 # The Python package with its compiled module, when the build made it (not
 # checked in a sanitizer build: the interpreter is not built with one).
 module=$(find "$work/prefix" -name '_engine*.so' | head -n 1)

@@ -2,6 +2,7 @@
 build/ravok) and the runs of the bundled examples, each with its JSON
 results file, made once per session."""
 
+import json
 import os
 import shutil
 import subprocess
@@ -54,3 +55,28 @@ def pytest_sessionfinish(session, exitstatus):
     if skipped and exitstatus == 0:
         session.exitstatus = 1
         print(f"\n{len(skipped)} test(s) skipped: the test command allows none")
+
+
+# Markup that runs a script, or would, if a page put it in unescaped; each
+# logs the field it came from on the browser's console.
+def hostile(field: str) -> str:
+    return (f"<script>console.error('{field}')</script>"
+            f"<img src=\"data:,\" onerror=\"console.error('{field}')\">")
+
+
+def spoil_results(json_path: Path) -> None:
+    """Puts hostile markup into the fields of a JSON results file (an LRFD
+    run's) that reach the results page: the status, a warning's number,
+    count and text, a section check's combination and section, the count of
+    failed checks."""
+    document = json.loads(json_path.read_text())
+    document["status"]["code"] = hostile("status code")
+    document["status"]["ended"] = "\"><i>" + hostile("status ended")
+    document["warnings"] = [{"number": hostile("warning number"),
+                             "count": hostile("warning count"),
+                             "heading": "Warning", "text": hostile("warning text")}]
+    check = document["lrfd"]["checks"][0]
+    check["combination"] = hostile("combination")
+    check["section"] = hostile("section")
+    document["lrfd"]["failures"] = hostile("failures")
+    json_path.write_text(json.dumps(document))

@@ -16,7 +16,7 @@ import numpy as np
 import pytest
 from PIL import Image
 
-from conftest import REPO, run_example
+from conftest import REPO, run_example, spoil_results
 from ravok.page import FRAME_RGB, write_results_page
 
 CHROMIUM = shutil.which("chromium") or shutil.which("chromium-browser")
@@ -101,6 +101,18 @@ def test_page_in_the_browser(ravok_cli, tmp_path, stem):
     png = tmp_path / f"{stem}.png"
     assert check_page(index, png) == []
     keep(png, stem)
+
+
+def test_markup_of_the_json_file_runs_nothing(ravok_cli, tmp_path):
+    """Scripts and event handlers put into the JSON results file of an LRFD
+    run (status, warning number and count, section checks) would log to
+    the console if they ran; the page shows them as text."""
+    plot = run_example(ravok_cli, REPO / "examples" / "lrfd-pipe-socket-us.dat", tmp_path / "run")
+    spoil_results(plot.with_suffix(".json"))
+    index = write_results_page(plot, tmp_path / "page")
+    png = tmp_path / "lrfd-spoiled.png"
+    assert check_page(index, png) == []
+    keep(png, "lrfd-spoiled")
 
 
 def test_the_checks_catch_a_console_error_and_a_blank_figure(tmp_path):

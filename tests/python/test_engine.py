@@ -2,11 +2,16 @@
 results straight from the run, equal to the files it writes and to what
 `ravok run` writes for the same input."""
 
+import os
 import shutil
+import signal
 import subprocess
+import sys
+import time
 from pathlib import Path
 
 import numpy as np
+import pytest
 
 import ravok
 from ravok import distributed
@@ -88,3 +93,89 @@ def test_run_many_on_threads_equals_one_thread(tmp_path):
     serial = distributed.summary_rows(ravok.run_many(inputs, jobs=1, fixed_time=FIXED))
     parallel = distributed.summary_rows(ravok.run_many(inputs * 3, jobs=4, fixed_time=FIXED))
     assert parallel == serial * 3
+
+
+def test_paths_as_the_file_system_gives_them(tmp_path):
+    """A name that is not UTF-8 runs and comes back as given: bytes for
+    bytes, str (with the file system's escapes) for str."""
+    source = copy_example(tmp_path, "soil-softclay-us.dat")
+    raw = os.fsencode(tmp_path) + b"/caf\xe9.dat"
+    shutil.copy(source, raw)
+    as_bytes = ravok.run(raw, fixed_time=FIXED)
+    assert as_bytes.status == 0 and as_bytes.input == raw
+    assert as_bytes.report == raw[:-4] + b".out" and os.path.exists(as_bytes.report)
+    as_str = ravok.run(os.fsdecode(raw), fixed_time=FIXED)
+    assert as_str.status == 0 and as_str.input == os.fsdecode(raw)
+    assert isinstance(as_str.plot, str) and os.fsencode(as_str.plot) == raw[:-4] + b".plt"
+    assert Path(as_str.report).read_bytes() == Path(os.fsdecode(as_bytes.report)).read_bytes()
+    many = ravok.run_many([raw, Path(os.fsdecode(raw)), source], jobs=1, fixed_time=FIXED)
+    assert [r.status for r in many] == [0, 0, 0]
+    assert [type(r.messages) for r in many] == [bytes, str, str]
+
+
+@pytest.mark.parametrize("call, error", [
+    (lambda p: ravok.run(str(p) + "\0.dat"), ValueError),
+    (lambda p: ravok.run(p, outdir=str(p.parent) + "\0x"), ValueError),
+    (lambda p: ravok.run(p, working_directory=b"/tmp\0"), ValueError),
+    (lambda p: ravok.run_many([p, str(p) + "\0.dat"]), ValueError),
+    (lambda p: ravok.run_many(str(p)), TypeError),
+    (lambda p: ravok.run_many(p), TypeError),
+    (lambda p: ravok.run(p, fixed_time=[1, 2]), ValueError),
+    (lambda p: ravok.run(p, fixed_time=FIXED + [0]), ValueError),
+    (lambda p: ravok.run(p, fixed_time=[2026, 13, 1, 0, 0, 0]), ValueError),
+    (lambda p: ravok.run(p, fixed_time=[2025, 2, 29, 0, 0, 0]), ValueError),
+    (lambda p: ravok.run(p, fixed_time=[2026, 1, 0, 0, 0, 0]), ValueError),
+    (lambda p: ravok.run(p, fixed_time=[2026, 1, 1, 24, 0, 0]), ValueError),
+    (lambda p: ravok.run(p, fixed_time=[2026, 1, 1, 0, 60, 0]), ValueError),
+    (lambda p: ravok.run(p, fixed_time=[2026, 1, 1, 0, 0, -1]), ValueError),
+    (lambda p: ravok.run(p, fixed_time=[10000, 1, 1, 0, 0, 0]), ValueError),
+    (lambda p: ravok.run(p, fixed_time=[2026, 1, 1, 0, 0, 1.5]), TypeError),
+    (lambda p: ravok.run(p, fixed_time="2026-01-01"), TypeError),
+])
+def test_what_is_refused_before_any_analysis(tmp_path, call, error):
+    """A NUL byte would cut a name short (the file before it analysed in
+    its place), a single path is no list (one analysis per character), and
+    a time must be one the report can show."""
+    source = copy_example(tmp_path, "soil-softclay-us.dat")
+    with pytest.raises(error):
+        call(source)
+    assert not source.with_suffix(".out").exists()
+
+
+def test_a_leap_day_is_a_date(tmp_path):
+    source = copy_example(tmp_path, "soil-softclay-us.dat")
+    assert ravok.run(source, fixed_time=[2024, 2, 29, 23, 59, 59]).status == 0
+    assert "Date:  February 29, 2024" in source.with_suffix(".out").read_text()
+
+
+CTRL_C_CHILD = """
+import sys, time
+import ravok
+path = sys.argv[1]
+start = time.perf_counter()
+ravok.run_many([path] * 20, jobs=1)
+count = int(20 * 15.0 / (time.perf_counter() - start)) + 1  # about 15 s of runs
+print("ready", flush=True)
+start = time.perf_counter()
+try:
+    ravok.run_many([path] * count, jobs=1)
+    print("finished", time.perf_counter() - start)
+except KeyboardInterrupt:
+    print("interrupted", time.perf_counter() - start)
+"""
+
+
+def test_ctrl_c_stops_run_many_between_runs(tmp_path):
+    """SIGINT half a second into about 15 s of analyses: KeyboardInterrupt
+    within a few seconds, not once every run has finished."""
+    source = copy_example(tmp_path, "soil-softclay-us.dat")
+    child = subprocess.Popen([sys.executable, "-c", CTRL_C_CHILD, str(source)],
+                             stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
+                             env=dict(os.environ, SOURCE_DATE_EPOCH="1797325503"))
+    assert child.stdout.readline().strip() == "ready", child.stderr.read()
+    time.sleep(0.5)
+    child.send_signal(signal.SIGINT)
+    out, errors = child.communicate(timeout=120)
+    words = out.split()
+    assert words[0] == "interrupted", out + errors
+    assert float(words[1]) < 5.0, out

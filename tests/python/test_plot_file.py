@@ -1,7 +1,8 @@
 """The plot-file reader on records written out by hand: the layouts whose
 parsing could go wrong (three-digit exponents, the direction field of
 sloping-ground p-y curves, the short Line 7, a load case without solution,
-the Line 15 label in column 123), and a file it must refuse."""
+the Line 15 label in column 123), the end of a complete file, and files it
+must refuse."""
 
 import numpy as np
 import pytest
@@ -75,10 +76,63 @@ def test_every_record_kind_of_a_hand_written_file(tmp_path):
     assert solved.summary["head_rotation"] == -0.001 and unsolved.summary == {}
     np.testing.assert_array_equal(plot.stiffness_matrix["theta"], [8.0])
     assert plot.pushover is None and plot.buckling is None
+    assert plot.complete and plot.records == HAND_FILE.count("\n")
 
 
-@pytest.mark.parametrize("text", ["    3    1    0\n    1   no label here\n", "    3    1\n",
-                                  "    3    1    0\n    x" + " " * 99 + "Line 2 : sections\n"])
+BUCKLING_LINES = [
+    record("    2  0.1000000E+07  0.2730915E-06  0.2000000E+00",
+           "Line 17a: Num. Buckling points, Buckling capacity (kN), a slope, b intercept"),
+    *[record(f"  0.{k}000000E+03  0.2286657E+00  0.6500000E+02  0.1000000E+02",
+             "Line 18: axial thrust (kN), Ytop (m), Max Moment (kN-m), Max Shear(kN)")
+      for k in (1, 2)],
+]
+
+# An analysis of the bending properties alone: two sections, the second
+# with two thrusts of one point each.
+BENDING_ONLY = [
+    "    2    1    0",
+    record("    2", "Line 2 : Total number of sections"),
+    record("    1", "Line 3d : Number of axial thrusts for EI-only computations"),
+    record("    1            0.0000000E+00  0.1000000E+04", "Line 4acd : Section 1, Thrust 1"),
+    record("  0.1000000E+03  0.1000000E+07  0.1000000E-03", "Line 5acd : Section 1, point 1"),
+    record("    2", "Line 3d : Number of axial thrusts for EI-only computations"),
+    *[line for k in (1, 2) for line in (
+        record("    1            0.1000000E+03  0.1000000E+04", f"Line 4acd : Section 2, Thrust {k}"),
+        record("  0.1000000E+03  0.1000000E+07  0.1000000E-03", "Line 5acd : Section 2, point 1"))],
+]
+
+
+def lines_of(text):
+    return text.splitlines(keepends=True)
+
+
+@pytest.mark.parametrize("text, complete", [
+    (HAND_FILE, True),
+    ("".join(lines_of(HAND_FILE)[:-1]), False),  # without its Line 18
+    (HAND_FILE[:-1], False),  # its last line without its line break: cut short
+    ("".join(lines_of(HAND_FILE)[:-1] + [line + "\n" for line in BUCKLING_LINES]), True),
+    ("".join(lines_of(HAND_FILE)[:-1] + [line + "\n" for line in BUCKLING_LINES[:2]]), False),
+    ("\n".join(BENDING_ONLY) + "\n", True),
+    ("\n".join(BENDING_ONLY[:-1]) + "\n", False),  # the last point of the last thrust missing
+    ("\n".join(BENDING_ONLY[:5]) + "\n", False),  # the second section missing
+])
+def test_a_file_is_complete_once_its_last_record_is_read(tmp_path, text, complete):
+    """Line 18 ends a full analysis (the last of the points Line 17a
+    counts); the counts of Lines 2 to 4 end an analysis of the bending
+    properties alone."""
+    path = tmp_path / "run.plt"
+    path.write_text(text)
+    assert read_plot_file(path).complete == complete
+
+
+@pytest.mark.parametrize("text", [
+    "    3    1    0\n    1   no label here\n", "    3    1\n",
+    "    3    1    0\n    x" + " " * 99 + "Line 2 : sections\n",
+    "RAVOKP10\nTITLE\n",  # an input data file
+    "    3    1    0 Line 2\n",
+    HAND_FILE + HAND_FILE.splitlines(keepends=True)[-1],  # a record after the last one
+    "    3    1    0\n" + "1" * 1001 + "\n",  # a line longer than any record
+])
 def test_a_file_out_of_layout_is_refused(tmp_path, text):
     path = tmp_path / "bad.plt"
     path.write_text(text)
@@ -91,3 +145,10 @@ def test_the_empty_file_of_a_run_stopped_before_its_first_record(tmp_path):
     path.write_text("")
     plot = read_plot_file(path)
     assert plot.analysis_type == 0 and plot.load_cases == [] and plot.sections == []
+    assert plot.records == 0 and not plot.complete
+
+
+@pytest.mark.parametrize("path", ["/dev/zero", "."])
+def test_only_a_regular_file_is_read(path):
+    with pytest.raises(PlotFileError, match="not a regular file"):
+        read_plot_file(path)
