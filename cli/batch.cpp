@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -23,6 +22,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "api/run_pool.h"
 #include "host.h"
 #include "ravok_core.h"
 
@@ -77,7 +77,7 @@ int Manifest_Line_Error(const std::string& path, std::size_t number, const std::
 // regular file (a device or a FIFO may never end); a line too long or
 // holding a NUL byte (which would cut the name short) is a usage error.
 int Read_Manifest(const std::string& path, std::vector<std::string>& inputs) {
-  if (const std::string problem = Input_Data_Problem(path); !problem.empty()) {
+  if (const std::string problem = Input_File_Problem(path); !problem.empty()) {
     std::cerr << "ravok batch: cannot read the manifest " << path << ": " << problem << "\n";
     return kExitNoInput;
   }
@@ -154,22 +154,17 @@ int Parse_Options(const std::vector<std::string>& arguments, BatchOptions& optio
   return kExitOk;
 }
 
-std::string Canonical(const std::string& path) {
-  std::error_code error;
-  const fs::path canonical = fs::weakly_canonical(path, error);
-  return error ? fs::absolute(path, error).lexically_normal().string() : canonical.string();
-}
-
 // The three outputs of every input beside it (STEM.out, STEM.plt,
 // STEM.msg), and the summary. No file may be written twice or replace an
 // input or the manifest: such a batch is refused before any analysis.
 int Plan_Jobs(const BatchOptions& options, std::vector<BatchJob>& jobs) {
   std::unordered_map<std::string, std::string> owner;  // file -> what it is
   if (!options.manifest.empty()) {
-    owner.emplace(Canonical(options.manifest), "the manifest " + options.manifest);
+    owner.emplace(Canonical_File_Name(options.manifest), "the manifest " + options.manifest);
   }
   for (const std::string& input : options.inputs) {
-    const auto [at, added] = owner.emplace(Canonical(input), "the input data file " + input);
+    const auto [at, added] =
+        owner.emplace(Canonical_File_Name(input), "the input data file " + input);
     if (!added) {
       return Batch_Usage_Error(at->second.starts_with("the manifest")
                                    ? input + " is the manifest itself"
@@ -177,12 +172,10 @@ int Plan_Jobs(const BatchOptions& options, std::vector<BatchJob>& jobs) {
     }
   }
   for (const std::string& input : options.inputs) {
-    fs::path stem = input;
-    stem.replace_extension();
     BatchJob job;
-    job.names = {input, stem.string() + ".out", stem.string() + ".plt", stem.string() + ".msg"};
+    job.names = Output_Files_Of(input);
     for (const std::string* output : {&job.names.report, &job.names.plot, &job.names.messages}) {
-      const auto [at, added] = owner.emplace(Canonical(*output), "an output of " + input);
+      const auto [at, added] = owner.emplace(Canonical_File_Name(*output), "an output of " + input);
       if (!added) {
         return Batch_Usage_Error(*output + ", " + "an output of " + input + ", is also " +
                                  at->second);
@@ -190,7 +183,7 @@ int Plan_Jobs(const BatchOptions& options, std::vector<BatchJob>& jobs) {
     }
     jobs.push_back(std::move(job));
   }
-  if (const auto at = owner.find(Canonical(options.summary)); at != owner.end()) {
+  if (const auto at = owner.find(Canonical_File_Name(options.summary)); at != owner.end()) {
     return Batch_Usage_Error("the summary " + options.summary + " would replace " + at->second);
   }
   return kExitOk;
@@ -198,7 +191,7 @@ int Plan_Jobs(const BatchOptions& options, std::vector<BatchJob>& jobs) {
 
 BatchOutcome Run_Job(const BatchJob& job, bool decimal_comma, const RunEnvironment& environment) {
   BatchOutcome outcome;
-  outcome.problem = Input_Data_Problem(job.names.input);
+  outcome.problem = Input_File_Problem(job.names.input);
   if (!outcome.problem.empty()) {
     outcome.exit_code = kExitNoInput;
     return outcome;
@@ -306,19 +299,13 @@ int Batch_Command(const std::vector<std::string>& arguments) {
   const RunEnvironment environment = Host_Environment();
   std::vector<BatchOutcome> outcomes(jobs.size());
   Progress progress(jobs.size());
-  std::atomic<std::size_t> next{0};
-  auto worker = [&]() {
-    for (std::size_t j = next++; j < jobs.size(); j = next++) {
-      outcomes[j] = Run_Job(jobs[j], options.decimal_comma, environment);
-      progress.Finished(jobs[j], outcomes[j]);
-    }
-  };
-  const auto threads = static_cast<std::size_t>(
-      std::min<long long>(options.jobs, static_cast<long long>(jobs.size())));
-  std::vector<std::thread> pool;
-  for (std::size_t t = 1; t < threads; ++t) pool.emplace_back(worker);
-  worker();
-  for (std::thread& thread : pool) thread.join();
+  Run_On_Threads(
+      jobs.size(), options.jobs,
+      [&](std::size_t j) {
+        outcomes[j] = Run_Job(jobs[j], options.decimal_comma, environment);
+        progress.Finished(jobs[j], outcomes[j]);
+      },
+      [] { return true; });
 
   int exit_code = kExitOk;
   std::size_t normal = 0;

@@ -79,39 +79,6 @@ int Usage_Error(const std::string& message) {
   return kExitUsage;
 }
 
-// Why the input data file cannot be read, or an empty text when it can. It
-// must be a regular file: a directory cannot be read, and opening a FIFO
-// would wait for a writer for ever.
-std::string Input_Problem(const fs::path& path) {
-  std::error_code error;
-  const fs::file_status status = fs::status(path, error);
-  if (error) return std::strerror(error.value());
-  if (fs::is_directory(status)) return std::strerror(EISDIR);
-  if (!fs::is_regular_file(status)) return "not a regular file";
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return std::strerror(errno);
-  std::fclose(file);
-  return "";
-}
-
-// A path named on the command line with its canonical form, resolved once
-// (an empty path when it cannot be resolved).
-struct NamedPath {
-  fs::path path;
-  fs::path canonical;
-};
-
-NamedPath Resolved(const std::string& name) {
-  std::error_code error;
-  return {name, fs::weakly_canonical(name, error)};
-}
-
-bool Same_Path(const NamedPath& a, const NamedPath& b) {
-  if (!a.canonical.empty() && a.canonical == b.canonical) return true;
-  std::error_code error;
-  return fs::equivalent(a.path, b.path, error) && !error;
-}
-
 // One line per load case the run analysed: whether it converged and, when
 // it did, the pile-head deflection and the maximum moment with its depth.
 void Print_Load_Case_Lines(const RunResults& results) {
@@ -181,31 +148,26 @@ int Run_Command(const std::vector<std::string>& arguments) {
   }
   if (input.empty()) return Usage_Error("name the input data file to analyse");
 
-  const fs::path input_path(input);
-  if (const std::string problem = Input_Problem(input_path); !problem.empty()) {
+  if (const std::string problem = Input_File_Problem(input); !problem.empty()) {
     std::cerr << "ravok: cannot read " << input << ": " << problem << "\n";
     return kExitNoInput;
   }
-  fs::path stem = input_path;
-  stem.replace_extension();
-  if (report.empty()) report = stem.string() + ".out";
-  if (plot.empty()) plot = stem.string() + ".plt";
-  if (messages.empty()) messages = stem.string() + ".msg";
-  if (json_requested && json.empty()) json = stem.string() + ".json";
+  const RunFileNames beside = Output_Files_Of(input);
+  if (report.empty()) report = beside.report;
+  if (plot.empty()) plot = beside.plot;
+  if (messages.empty()) messages = beside.messages;
+  if (json_requested && json.empty()) json = fs::path(beside.report).replace_extension(".json");
 
   const std::string* outputs[] = {&report, &plot, &messages, &json};
-  const NamedPath input_named = Resolved(input);
-  const NamedPath output_named[] = {Resolved(report), Resolved(plot), Resolved(messages),
-                                    Resolved(json)};
   const char* what[] = {"output report", "plot output file", "runtime message file",
                         "JSON results file"};
   for (int i = 0; i < (json_requested ? 4 : 3); ++i) {
-    if (Same_Path(output_named[i], input_named)) {
+    if (Same_File(*outputs[i], input)) {
       return Usage_Error(std::string("the ") + what[i] + " would replace the input data file " +
                          input);
     }
     for (int j = 0; j < i; ++j) {
-      if (Same_Path(output_named[i], output_named[j])) {
+      if (Same_File(*outputs[i], *outputs[j])) {
         return Usage_Error(std::string("the ") + what[i] + " and the " + what[j] +
                            " would be the same file " + *outputs[i]);
       }
@@ -261,54 +223,6 @@ constexpr CommandEntry kCommands[] = {
 
 }  // namespace
 
-std::string Describe_Status(int status) {
-  if (status == 0) return "The analysis ended normally.";
-  if (status == 99) return "The engine was called with an interface version it does not support.";
-  if (status == -300) {
-    return "The analysis ended normally with two or more kinds of warnings; see the summary of "
-           "warning messages in the report.";
-  }
-  if (status == -500) {
-    return "The analysis ended, but one or more load cases have no converged solution; see the "
-           "report.";
-  }
-  if (status < 0) {
-    return "The analysis ended normally with warning " + std::to_string(-status) +
-           "; see the summary of warning messages in the report.";
-  }
-  if (status >= 101 && status <= 199) {
-    return "The analysis stopped on Input Data Error " + std::to_string(status - 100) +
-           "; the report and the runtime message file explain it.";
-  }
-  // Errors found before the report and the message file are open (the file
-  // names of NAMES.DAT, outputs that cannot be created) and a failed write
-  // are written to the standard error stream.
-  if ((status >= 202 && status <= 208) || status == 217) {
-    return "The analysis stopped on Runtime Error " + std::to_string(status - 200) +
-           " before any output file was written; the message above explains it.";
-  }
-  if (status == 296) {
-    return "The analysis stopped on Runtime Error 96: an output file is incomplete; the message "
-           "above explains it.";
-  }
-  if (status >= 201 && status <= 299) {
-    return "The analysis stopped on Runtime Error " + std::to_string(status - 200) +
-           "; the report and the runtime message file explain it.";
-  }
-  if (status == 999) {
-    return "The analysis stopped on an internal error of a soil-property lookup; the report "
-           "explains it.";
-  }
-  return "The analysis ended with the unknown status " + std::to_string(status) + ".";
-}
-
-int Exit_Code_For_Status(int status) {
-  if (status <= 0 && status != -500) return kExitOk;
-  if (status == -500) return kExitNoSolution;
-  if (status >= 101 && status <= 199) return kExitInputError;
-  return kExitRuntimeError;
-}
-
 int Main(const std::vector<std::string>& arguments) {
   if (arguments.empty()) return Usage_Error("name a command");
   const std::string& command = arguments[0];
@@ -317,7 +231,7 @@ int Main(const std::vector<std::string>& arguments) {
     return kExitOk;
   }
   if (command == "--version") {
-    std::cout << "ravok " << Build_Version_String() << "\n";
+    std::cout << "ravok " << Build_Version_String() << " (release " << Build_Release() << ")\n";
     return kExitOk;
   }
   for (const CommandEntry& entry : kCommands) {
@@ -346,8 +260,6 @@ std::string Command_Help(const std::string& command) {
   }
   return Full_Usage();
 }
-
-std::string Input_Data_Problem(const std::string& path) { return Input_Problem(path); }
 
 bool Take_Option_Value(const std::vector<std::string>& arguments, std::size_t& i,
                        std::string& target) {

@@ -9,30 +9,18 @@
 
 #include "run/run_environment.h"
 #include "run/run_state.h"
+#include "run/run_status.h"
 
 namespace ravok::host {
 
-// Exit codes of the host.
-inline constexpr int kExitOk = 0;
-inline constexpr int kExitNoSolution = 1;
-inline constexpr int kExitInputError = 2;
-inline constexpr int kExitRuntimeError = 3;
+// Exit codes of the host beyond those of the run statuses
+// (run/run_status.h).
 inline constexpr int kExitUsage = 64;
 inline constexpr int kExitNoInput = 66;  // an input data file or a manifest cannot be read
 
 // Runs the host with its arguments (without the program name); returns the
 // exit code. Writes to standard output and standard error.
 int Main(const std::vector<std::string>& arguments);
-
-// One sentence on what a run status code means.
-std::string Describe_Status(int status);
-
-// The exit code for a run status code.
-int Exit_Code_For_Status(int status);
-
-// Why the input data file cannot be read (a plain-words reason), or an
-// empty text when it can.
-std::string Input_Data_Problem(const std::string& path);
 
 // The environment of the host's runs: the current directory, and, when
 // SOURCE_DATE_EPOCH holds a number of seconds since 1970, that instant (UTC)

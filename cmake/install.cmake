@@ -23,3 +23,25 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/ravokConfigVersion.cmake
                                  COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/ravokConfig.cmake ${PROJECT_BINARY_DIR}/ravokConfigVersion.cmake
         DESTINATION ${RAVOK_CMAKE_DIR})
+
+# pkg-config: ravok.pc in LIBDIR/pkgconfig. Its prefix is found from the
+# file's own place (relocatable with the tree), unless the folders are
+# given as absolute paths.
+set(RAVOK_PKGCONFIG_DIR ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}" OR IS_ABSOLUTE "${CMAKE_INSTALL_INCLUDEDIR}")
+  set(RAVOK_PC_PREFIX "${CMAKE_INSTALL_PREFIX}")
+else()
+  file(RELATIVE_PATH RAVOK_PC_UP ${CMAKE_INSTALL_PREFIX}/${RAVOK_PKGCONFIG_DIR}
+       ${CMAKE_INSTALL_PREFIX})
+  string(REGEX REPLACE "/$" "" RAVOK_PC_UP "${RAVOK_PC_UP}")
+  set(RAVOK_PC_PREFIX "\${pcfiledir}/${RAVOK_PC_UP}")
+endif()
+set(RAVOK_PC_LIBDIR "${CMAKE_INSTALL_FULL_LIBDIR}")
+set(RAVOK_PC_INCLUDEDIR "${CMAKE_INSTALL_FULL_INCLUDEDIR}")
+foreach(dir LIBDIR INCLUDEDIR)
+  if(NOT IS_ABSOLUTE "${CMAKE_INSTALL_${dir}}")
+    set(RAVOK_PC_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
+  endif()
+endforeach()
+configure_file(${PROJECT_SOURCE_DIR}/cmake/ravok.pc.in ${PROJECT_BINARY_DIR}/ravok.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/ravok.pc DESTINATION ${RAVOK_PKGCONFIG_DIR})

@@ -4,13 +4,18 @@
 # clang-format, a decimal-comma locale (de_DE.UTF-8) for the test that reads
 # input under one, and for the Python package and its tests Debian's
 # python3 with NumPy, matplotlib (and Pillow), jsonschema and pytest, and
-# Chromium (the results page is checked in a headless browser).
+# Chromium (the results page is checked in a headless browser); pip,
+# setuptools and wheel, which install the package from the sources, Sphinx
+# with numpydoc, which build its API reference, and pkg-config and readelf,
+# which check the installed tree.
 set -euo pipefail
 need=()
 command -v g++ >/dev/null 2>&1 || need+=(g++)
 command -v cmake >/dev/null 2>&1 || need+=(cmake)
 command -v ninja >/dev/null 2>&1 || need+=(ninja-build)
 command -v clang-format >/dev/null 2>&1 || need+=(clang-format)
+command -v pkg-config >/dev/null 2>&1 || need+=(pkgconf)
+command -v readelf >/dev/null 2>&1 || need+=(binutils)
 [ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
 [ -f /usr/include/benchmark/benchmark.h ] || need+=(libbenchmark-dev)
 [ -f /usr/include/nlohmann/json.hpp ] || need+=(nlohmann-json3-dev)
@@ -20,7 +25,8 @@ command -v clang-format >/dev/null 2>&1 || need+=(clang-format)
 # the PATH without these modules.
 for module in numpy:python3-numpy matplotlib:python3-matplotlib jsonschema:python3-jsonschema \
   pytest:python3-pytest PIL:python3-pil pybind11:python3-pybind11 dask:python3-dask \
-  distributed:python3-distributed; do
+  distributed:python3-distributed pip:python3-pip setuptools:python3-setuptools \
+  wheel:python3-wheel sphinx:python3-sphinx numpydoc:python3-numpydoc; do
   /usr/bin/python3 -c "import ${module%%:*}" >/dev/null 2>&1 || need+=("${module##*:}")
 done
 command -v chromium >/dev/null 2>&1 || need+=(chromium)

@@ -5,7 +5,9 @@
 # sanitizer, and checks the layout of the sources with clang-format and
 # that every include of the engine points down its floors. Every
 # build treats compiler warnings as errors. The Python package's tests run
-# against the normal build's host.
+# against the normal build's host; its API reference is built from its
+# docstrings with warnings as errors, and `pip install` of the sources is
+# tried offline into a fresh prefix.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -24,6 +26,13 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 echo "== Python package (pytest, headless Chromium)"
 RAVOK_CLI="$PWD/build/ravok" PYTHONPATH="$PWD/build/python" \
   /usr/bin/python3 -m pytest -q -p no:cacheprovider tests/python
+
+echo "== API reference of the Python package (Sphinx, numpydoc, warnings as errors)"
+PYTHONPATH="$PWD/build/python" /usr/bin/python3 -m sphinx -W --keep-going -q -b html \
+  docs/python build/docs-python
+
+echo "== pip install --no-build-isolation (offline, fresh prefix)"
+bash tests/install/check_pip_install.sh . "$jobs"
 
 echo "== release build"
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DRAVOK_WERROR=ON \

@@ -70,16 +70,11 @@ int Write_Json_Results(RunState& state) {
   OutputFile& file = state.json;
   if (!Is_Open(file)) return Run_Return_Value(state);
   const std::string text = Results_Json_Text(state.run_results);
-  const bool written = std::fwrite(text.data(), 1, text.size(), file.handle) == text.size() &&
-                       std::fflush(file.handle) == 0 && std::ferror(file.handle) == 0;
-  const bool closed = Close_Output(file);
-  if (!written || !closed) {
-    Write_Block_To_Standard_Error(
-        kRuntimeErrorWriteFailed,
-        {"Problem:  Writing the JSON results file failed: the file is incomplete.",
-         "          File name: " + file.path,
-         "Solution: Check that the disk has room and that the file may be written, then run the "
-         "analysis again."});
+  Put_Bytes(file, text);
+  if (!Close_Output(file)) {
+    const WriteFailureText failure = Write_Failure_Text(file, "the JSON results file");
+    Write_Block_To_Standard_Error(kRuntimeErrorWriteFailed,
+                                  {failure.problem, failure.name, failure.solution});
     if (state.i_Error_Code <= 0) state.i_Error_Code = 200 + kRuntimeErrorWriteFailed;
     state.run_results.outcome.status = Run_Return_Value(state);
   }

@@ -1,5 +1,6 @@
 #include "api/output_checks.h"
 
+#include <cctype>
 #include <cstdio>
 #include <string>
 
@@ -11,10 +12,6 @@
 namespace ravok {
 
 namespace {
-
-constexpr const char* kWriteSolution =
-    "Solution: Check that the disk has room and that the file may be written, then run the "
-    "analysis again.";
 
 constexpr const char* kUnusable = "          The results of this run cannot be used.";
 constexpr const char* kNonFiniteSolution =
@@ -58,15 +55,10 @@ void Write_Where_Possible(RunState& state, int runtime_error,
                     lines);
 }
 
-std::string Write_Failure_Problem(std::string_view what) {
-  return "Problem:  Writing " + std::string(what) + " failed: the file is incomplete.";
-}
-
 void Report_Write_Failure(RunState& state, OutputFile& file, std::string_view what) {
   file.failure_reported = true;
-  const std::string problem = Write_Failure_Problem(what);
-  Write_Where_Possible(state, kRuntimeErrorWriteFailed,
-                       {problem, "          File name: " + file.path, kWriteSolution});
+  const WriteFailureText text = Write_Failure_Text(file, what);
+  Write_Where_Possible(state, kRuntimeErrorWriteFailed, {text.problem, text.name, text.solution});
   Record_End_Error(state, kRuntimeErrorWriteFailed);
 }
 
@@ -76,6 +68,23 @@ struct NamedOutput {
 };
 
 }  // namespace
+
+WriteFailureText Write_Failure_Text(const OutputFile& file, std::string_view what) {
+  const std::string name = "          File name: " + file.path;
+  if (file.in_memory) {
+    const std::string bound = std::to_string(file.max_text >> 20);
+    std::string subject(what);  // "The output report file"
+    if (!subject.empty()) subject[0] = static_cast<char>(std::toupper(subject[0]));
+    return {"Problem:  " + subject + " held in memory reached its bound of " + bound +
+                " MB: the text is incomplete.",
+            name,
+            "Solution: Write the output files of a run this large to disk, or print less of "
+            "it (PrintSummaryOnly YES)."};
+  }
+  return {"Problem:  Writing " + std::string(what) + " failed: the file is incomplete.", name,
+          "Solution: Check that the disk has room and that the file may be written, then run the "
+          "analysis again."};
+}
 
 void Check_Outputs_Before_End(RunState& state) {
   const NamedOutput outputs[] = {{&state.report, "the output report file"},
@@ -125,10 +134,9 @@ void Check_Outputs_Closed(RunState& state, bool report_closed, bool messages_clo
   const bool closed[] = {report_closed, messages_closed};
   for (int i = 0; i < 2; ++i) {
     if (closed[i] || outputs[i].file->failure_reported) continue;
-    const std::string problem = Write_Failure_Problem(outputs[i].what);
-    Write_Block_To_Standard_Error(
-        kRuntimeErrorWriteFailed,
-        {problem, "          File name: " + outputs[i].file->path, kWriteSolution});
+    const WriteFailureText text = Write_Failure_Text(*outputs[i].file, outputs[i].what);
+    Write_Block_To_Standard_Error(kRuntimeErrorWriteFailed,
+                                  {text.problem, text.name, text.solution});
     // The files are closed: only the status can still record it.
     if (state.i_Error_Code <= 0) state.i_Error_Code = 200 + kRuntimeErrorWriteFailed;
   }

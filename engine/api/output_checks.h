@@ -9,14 +9,26 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 namespace ravok {
 
+struct OutputFile;
 struct RunState;
 
 inline constexpr int kRuntimeErrorWriteFailed = 96;
 inline constexpr int kRuntimeErrorNonFiniteOutput = 97;
+
+// The lines of Runtime Error 96 for `file` (`what`: "the output report
+// file", ...): a file lost text on its disk or device; a text held in
+// memory reached its bound.
+struct WriteFailureText {
+  std::string problem;
+  std::string name;
+  std::string solution;
+};
+WriteFailureText Write_Failure_Text(const OutputFile& file, std::string_view what);
 
 // Before the status lines of the run: hands every finished line to its file,
 // closes the plot file (complete by then), and raises Runtime Error 96 for a

@@ -39,9 +39,19 @@
  * options name one. It shares nothing with any other call: any number of
  * threads may call it at once, each with its own files. It returns the same
  * status codes as RGO.
+ *
+ * RGO_Run_Text runs one analysis of an input data file's text held in
+ * memory and hands back the report, the plot file, the runtime messages
+ * and, when asked, the JSON results document as texts, writing no file.
+ * The texts hold the bytes the files of RGO_Run would hold, apart from the
+ * names of the files (the name of the input given by the options, the
+ * outputs shown as "(memory)"). It shares nothing with any other call, like
+ * RGO_Run.
  */
 #ifndef RAVOK_H
 #define RAVOK_H
+
+#include <stddef.h>
 
 #ifdef __cplusplus
 extern "C" {
@@ -67,6 +77,14 @@ typedef struct RGO_Options {
    * time is zero, so that two runs of one input write identical files. */
   int fixed_clock;
   int year, month, day, hour, minute, second;
+  /* The fields below were added in release 2026.1; a record of the earlier
+   * size is read up to `second` and these take their defaults. */
+  /* RGO_Run_Text: the name shown for the input data file in the report
+   * header, the message file and the JSON results; NULL or empty:
+   * "(memory)". */
+  const char* input_name;
+  /* RGO_Run_Text: nonzero hands back the JSON results document too. */
+  int json;
 } RGO_Options;
 
 /* Runs one analysis of `input`, writing `report`, `plot` and `messages`.
@@ -74,6 +92,33 @@ typedef struct RGO_Options {
 __attribute__((visibility("default"))) int RGO_Run(const char* input, const char* report,
                                                    const char* plot, const char* messages,
                                                    const RGO_Options* options);
+
+/* The texts of a run in memory, each followed by a NUL that its length does
+ * not count. `json` is empty unless the options asked for it. The record
+ * and its texts are one allocation: release it with RGO_Free_Result. */
+typedef struct RGO_Result {
+  int status; /* the run status code, as returned */
+  const char* report;
+  size_t report_length;
+  const char* plot;
+  size_t plot_length;
+  const char* messages;
+  size_t messages_length;
+  const char* json;
+  size_t json_length;
+} RGO_Result;
+
+/* Runs one analysis of the `length` bytes at `input` (NULL: an empty
+ * input). `options` may be NULL (the defaults). When `result` is not NULL,
+ * *result receives the texts of the run, or NULL when the memory for them
+ * could not be had (the status is then that of Runtime Error 96). Returns
+ * the run status code. */
+__attribute__((visibility("default"))) int RGO_Run_Text(const char* input, size_t length,
+                                                        const RGO_Options* options,
+                                                        RGO_Result** result);
+
+/* Releases a result of RGO_Run_Text (NULL is ignored). */
+__attribute__((visibility("default"))) void RGO_Free_Result(RGO_Result* result);
 
 #ifdef __cplusplus
 }

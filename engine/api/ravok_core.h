@@ -3,9 +3,11 @@
 // string. RGO reads NAMES.DAT and calls this.
 #pragma once
 
+#include "api/run_files.h"
 #include "ravok.h"
 #include "run/run_environment.h"
 #include "run/run_state.h"
+#include "run/run_status.h"
 
 namespace ravok {
 
@@ -20,6 +22,26 @@ inline constexpr int kInterfaceVersion = 10005;
 // first load case.
 int Run_Analysis(const RunFileNames& names, int mode, const RunEnvironment& environment,
                  RunResults* results = nullptr);
+
+// The outputs of a run kept in memory: the bytes the report, plot file,
+// message file and JSON results file would hold.
+struct RunTexts {
+  std::string report;
+  std::string plot;
+  std::string messages;
+  std::string json;  // empty unless a JSON results document was asked for
+};
+
+// Run_Analysis with the input, the outputs or both held in memory
+// (`media`). The names of what is in memory are only shown (kMemoryName
+// for a blank one) and are printed as given, not below the working
+// directory; the outputs in memory are moved to `texts` at the end, with
+// the JSON results document when `names.json` is not empty. Everything
+// else, the end-of-run checks included, is as for files, so that the texts
+// hold the bytes the files would.
+int Run_Analysis_With(const RunFileNames& names, const RunMedia& media, int mode,
+                      const RunEnvironment& environment, RunTexts* texts,
+                      RunResults* results = nullptr);
 
 // The run after its input has been read (state.model filled by
 // Read_Input_Data) and echoed, up to its first load case: the unit labels,

@@ -14,6 +14,7 @@
 #include "api/json_output.h"
 #include "api/load_case.h"
 #include "api/output_checks.h"
+#include "api/run_files.h"
 #include "input/input_file.h"
 #include "input/input_reader.h"
 #include "input/input_units.h"
@@ -81,17 +82,13 @@ bool Check_Names_Not_Blank(RunState& state) {
   return true;
 }
 
-bool Same_File(const std::string& a, const std::string& b) {
-  namespace fs = std::filesystem;
-  if (fs::path(a).lexically_normal() == fs::path(b).lexically_normal()) return true;
-  std::error_code error;
-  return fs::equivalent(a, b, error) && !error;
-}
-
 // Runtime Error 8: an output file that would replace the input data file or
 // another output file. Checked before anything is opened, so that the input
 // is never truncated.
 bool Check_Names_Distinct(RunState& state) {
+  // Outputs in memory replace no file; an input in memory is no file to
+  // replace.
+  if (state.media.outputs_in_memory) return true;
   const std::string paths[] = {Resolve_Path(state.working_directory, state.names.input),
                                Resolve_Path(state.working_directory, state.names.report),
                                Resolve_Path(state.working_directory, state.names.plot),
@@ -99,8 +96,9 @@ bool Check_Names_Distinct(RunState& state) {
                                Resolve_Path(state.working_directory, state.names.json)};
   // The JSON results file takes part only when one is named.
   const int files = state.names.json.empty() ? 4 : 5;
-  for (int later = 1; later < files; ++later) {
-    for (int earlier = 0; earlier < later; ++earlier) {
+  const int first = state.media.input_in_memory ? 1 : 0;
+  for (int later = first + 1; later < files; ++later) {
+    for (int earlier = first; earlier < later; ++earlier) {
       if (!Same_File(paths[later], paths[earlier])) continue;
       std::string problem = "Problem:  The name of ";
       problem += kFileDescriptions[later];
@@ -126,7 +124,8 @@ struct CloseFile {
 using InputFile = std::unique_ptr<std::FILE, CloseFile>;
 
 // Opens the output files (the JSON results file only when one is named),
-// then the input data file, whose lines the reader reads as it needs them.
+// then the input data file, whose lines the reader reads as it needs them;
+// or, for a run in memory, starts the texts that take their place.
 bool Open_Files(RunState& state, InputFile& input_file) {
   const std::string& directory = state.working_directory;
   OutputFile* outputs[] = {&state.report, &state.plot, &state.messages, &state.json};
@@ -135,6 +134,10 @@ bool Open_Files(RunState& state, InputFile& input_file) {
   const bool comma[] = {state.decimal_comma, false, state.decimal_comma, false};
   const int files = state.names.json.empty() ? 3 : 4;
   for (int i = 0; i < files; ++i) {
+    if (state.media.outputs_in_memory) {
+      Open_Memory_Output(*outputs[i], *names[i], comma[i]);
+      continue;
+    }
     const std::string path = Resolve_Path(directory, *names[i]);
     if (!Open_Output(*outputs[i], path, comma[i])) {
       std::string problem = "Problem:  ";
@@ -149,12 +152,14 @@ bool Open_Files(RunState& state, InputFile& input_file) {
     }
   }
 
+  if (state.media.input_in_memory) {
+    Attach_Input_Text(state.input, state.media.input_text);
+    return true;
+  }
   const std::string input_path = Resolve_Path(directory, state.names.input);
-  // Only a regular file is opened: a directory cannot be read, and opening a
-  // FIFO would wait for a writer for ever.
-  std::error_code error;
-  const bool regular = std::filesystem::is_regular_file(input_path, error) && !error;
-  std::FILE* input = regular ? std::fopen(input_path.c_str(), "rb") : nullptr;
+  // Only a regular file is opened (Input_File_Problem says why not).
+  std::FILE* input =
+      Input_File_Problem(input_path).empty() ? std::fopen(input_path.c_str(), "rb") : nullptr;
   if (input == nullptr) {
     Write_Error_Block(
         state, {.kind = ErrorKind::kRuntime, .number = 1, .blank_lines_before = 2},
@@ -273,8 +278,8 @@ void Run_Steps(RunState& state) {
     return;
   }
   Read_Input_Data(state);
-  input_file.reset();  // nothing after "END" is read
-  state.input.source = nullptr;
+  Detach_Input(state.input);  // nothing after "END" is read
+  input_file.reset();
   RAVOK_RETURN_IF_FAILED(state);
 
   Put_Line(state.messages, "Reading of input data completed");
@@ -384,20 +389,38 @@ int End_Run(RunState& state) {
   return Write_Json_Results(state);
 }
 
+// The name of a text in memory as given, or kMemoryName for none.
+std::string Memory_Name(const std::string& name, bool in_memory) {
+  return in_memory && name.find_first_not_of(" \t") == std::string::npos ? kMemoryName : name;
+}
+
 }  // namespace
 
-int Run_Analysis(const RunFileNames& names, int mode, const RunEnvironment& environment,
-                 RunResults* results) {
+int Run_Analysis_With(const RunFileNames& names, const RunMedia& media, int mode,
+                      const RunEnvironment& environment, RunTexts* texts, RunResults* results) {
   auto owned = std::make_unique<RunState>();
   RunState& state = *owned;
   Begin_Run(state, mode, environment);
-  state.names = {Trim_Trailing_Blanks(names.input), Trim_Trailing_Blanks(names.report),
-                 Trim_Trailing_Blanks(names.plot), Trim_Trailing_Blanks(names.messages),
+  state.media = media;
+  const bool out = media.outputs_in_memory;
+  state.names = {Memory_Name(Trim_Trailing_Blanks(names.input), media.input_in_memory),
+                 Memory_Name(Trim_Trailing_Blanks(names.report), out),
+                 Memory_Name(Trim_Trailing_Blanks(names.plot), out),
+                 Memory_Name(Trim_Trailing_Blanks(names.messages), out),
                  Trim_Trailing_Blanks(names.json)};
   Run_Steps(state);
   const int status = End_Run(state);
+  if (texts != nullptr) {
+    *texts = {std::move(state.report.text), std::move(state.plot.text),
+              std::move(state.messages.text), std::move(state.json.text)};
+  }
   if (results != nullptr) *results = std::move(state.run_results);
   return status;
+}
+
+int Run_Analysis(const RunFileNames& names, int mode, const RunEnvironment& environment,
+                 RunResults* results) {
+  return Run_Analysis_With(names, RunMedia{}, mode, environment, nullptr, results);
 }
 
 int Read_Names_File(const std::string& directory, RunFileNames& names) {

@@ -12,29 +12,56 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// Reads one line up to its line feed (not kept) and the carriage return
-// before it. Returns false at the end of the file when no character was
-// left, or when the bound is reached.
-bool Read_One_Line(InputText& input, std::string& line) {
-  line.clear();
-  char buffer[4096];
-  bool any = false;
-  while (std::fgets(buffer, sizeof buffer, input.source) != nullptr) {
-    any = true;
-    const std::string_view piece(buffer);
-    input.bytes_read += piece.size();
-    if (input.bytes_read > input.max_bytes) {
+// Bytes of the file read at a time when the next line is not yet in memory.
+constexpr std::size_t kReadAheadBytes = std::size_t{1} << 14;
+
+// The bytes read and not yet taken as lines.
+std::string_view Unread(const InputText& input) {
+  const std::string_view all = input.reading_text ? input.text : std::string_view(input.read_ahead);
+  return all.substr(input.taken);
+}
+
+// Whether more bytes can follow the unread ones.
+bool More_To_Read(const InputText& input) {
+  return !input.reading_text && input.source != nullptr && !input.source_ended;
+}
+
+// Appends the next block of the file to the unread bytes.
+void Read_Ahead(InputText& input) {
+  input.read_ahead.erase(0, input.taken);
+  input.taken = 0;
+  const std::size_t kept = input.read_ahead.size();
+  input.read_ahead.resize(kept + kReadAheadBytes);
+  const std::size_t got =
+      std::fread(input.read_ahead.data() + kept, 1, kReadAheadBytes, input.source);
+  input.read_ahead.resize(kept + got);
+  if (got < kReadAheadBytes) input.source_ended = true;
+}
+
+// Takes the next line up to its line feed (not kept) and the carriage
+// return before it. Returns false when no byte is left, or when the line
+// would take the bytes read past the bound (input.too_large is then set).
+bool Take_Line(InputText& input, std::string& line) {
+  for (;;) {
+    const std::string_view unread = Unread(input);
+    const std::size_t feed = unread.find('\n');
+    const std::size_t length = feed == std::string_view::npos ? unread.size() : feed + 1;
+    if (input.bytes_read + length > input.max_bytes) {
       input.too_large = true;
       return false;
     }
-    line.append(piece);
-    if (!line.empty() && line.back() == '\n') {
-      line.pop_back();
-      break;
+    if (feed == std::string_view::npos && More_To_Read(input)) {
+      Read_Ahead(input);
+      continue;
     }
+    if (length == 0) return false;
+    std::string_view text = unread.substr(0, feed == std::string_view::npos ? length : feed);
+    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+    line.assign(text);
+    input.taken += length;
+    input.bytes_read += length;
+    return true;
   }
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return any;
 }
 
 }  // namespace
@@ -45,10 +72,26 @@ void Attach_Input_File(InputText& input, std::FILE* file, std::size_t max_bytes)
   input.max_bytes = max_bytes;
 }
 
+void Attach_Input_Text(InputText& input, std::string_view text, std::size_t max_bytes) {
+  input = InputText{};
+  input.reading_text = true;
+  input.text = text;
+  input.max_bytes = max_bytes;
+}
+
+void Detach_Input(InputText& input) {
+  input.source = nullptr;
+  input.reading_text = false;
+  input.text = {};
+  input.read_ahead = std::string();
+  input.taken = 0;
+}
+
 bool Have_Line(InputText& input, std::size_t index) {
   std::string line;
   while (index >= input.lines.size()) {
-    if (input.source == nullptr || input.too_large || !Read_One_Line(input, line)) return false;
+    const bool attached = input.source != nullptr || input.reading_text;
+    if (!attached || input.too_large || !Take_Line(input, line)) return false;
     if (input.lines.empty()) line = std::string(Without_Byte_Order_Mark(line));
     input.lines.push_back(std::move(line));
   }

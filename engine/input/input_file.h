@@ -3,7 +3,9 @@
 // read before it: an input data file of a pile problem holds some hundred
 // kilobytes at most, and a file that runs on past the bound (a log appended
 // by mistake, a device that never ends) is refused instead of filling the
-// memory.
+// memory. The lines come from the file itself or from its text held in
+// memory by the caller, split alike: at each line feed, a carriage return
+// before it dropped, every other byte kept.
 #pragma once
 
 #include <cstddef>
@@ -24,6 +26,14 @@ inline constexpr int kInputErrorTooLarge = 35;
 
 // Reads later lines from `file` (left open; the caller closes it) on demand.
 void Attach_Input_File(InputText& input, std::FILE* file, std::size_t max_bytes = kMaxInputBytes);
+
+// Reads later lines from `text` on demand; the text must stay unchanged
+// until the input is detached.
+void Attach_Input_Text(InputText& input, std::string_view text,
+                       std::size_t max_bytes = kMaxInputBytes);
+
+// Reads no further line (the lines read so far are kept).
+void Detach_Input(InputText& input);
 
 // Makes line `index` (0-based) available, reading from the attached file as
 // needed. Returns false when the input has fewer lines, or when the bound

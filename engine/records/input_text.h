@@ -41,12 +41,18 @@ struct UnmatchedText {
 struct InputText {
   std::vector<std::string> lines;  // the lines read, without their line endings
   std::size_t next = 0;            // index of the next line to read
-  // The input data file the later lines come from (input/input_file.h);
-  // none when the whole text was loaded at once.
+  // Where the later lines come from (input/input_file.h): the input data
+  // file, read ahead in blocks into `read_ahead`, or a text that the caller
+  // holds for the whole run; neither when the whole text was loaded at once.
   std::FILE* source = nullptr;
-  std::size_t bytes_read = 0;
+  bool reading_text = false;
+  std::string_view text{};     // the caller's text, when reading_text
+  std::string read_ahead;      // bytes of the file read and not yet taken as lines
+  std::size_t taken = 0;       // bytes of `text` or `read_ahead` taken as lines
+  bool source_ended = false;   // the file has no more bytes
+  std::size_t bytes_read = 0;  // bytes taken as lines, line feeds included
   std::size_t max_bytes = 0;
-  bool too_large = false;  // the file ran past max_bytes
+  bool too_large = false;  // the input ran past max_bytes
   StatementLines statement;
   UnmatchedText unmatched;
 };

@@ -22,6 +22,13 @@ std::string Two_Digits(int value) {
   return text.size() < 2 ? "0" + text : text;
 }
 
+// The path of file `i` (input, report, plot, messages) below the working
+// directory; a text in memory by its name as given.
+std::string Shown_Path(const RunState& state, int i, const std::string& name) {
+  const bool in_memory = i == 0 ? state.media.input_in_memory : state.media.outputs_in_memory;
+  return in_memory ? name : Resolve_Path(state.working_directory, name);
+}
+
 }  // namespace
 
 void Write_Report_Header(RunState& state) {
@@ -65,7 +72,7 @@ void Write_Report_Header(RunState& state) {
     for (int i = 0; i < 4; ++i) {
       Put_Blank_Lines(report, 1);
       Put_Line(report, kLabels[i]);
-      Put_Line(report, Resolve_Path(directory, *names[i]));
+      Put_Line(report, Shown_Path(state, i, *names[i]));
     }
   }
 

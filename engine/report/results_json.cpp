@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "analysis/result_fields.h"
+#include "run/run_status.h"
 
 namespace ravok {
 
@@ -173,14 +174,7 @@ Json Units(int system) {
 // What the status code says, for a reader that does not know the codes.
 Json Status(int code) {
   Json status{{"code", code}};
-  const char* ended = code == 0                    ? "normal"
-                      : code == -500               ? "no_solution"
-                      : code < 0                   ? "warnings"
-                      : code == 99                 ? "interface_version"
-                      : code >= 101 && code <= 199 ? "input_error"
-                      : code >= 201 && code <= 299 ? "runtime_error"
-                                                   : "internal_error";
-  status["ended"] = ended;
+  status["ended"] = Status_Meaning(code).ended;
   if (code >= 101 && code <= 299) status["error_number"] = code % 100;
   return status;
 }

@@ -8,10 +8,15 @@
 #ifndef RAVOK_VERSION_STRING
 #define RAVOK_VERSION_STRING "2026-01.000"
 #endif
+#ifndef RAVOK_RELEASE
+#define RAVOK_RELEASE "2026.1.0"
+#endif
 
 namespace ravok {
 
 const char* Build_Version_String() { return RAVOK_VERSION_STRING; }
+
+const char* Build_Release() { return RAVOK_RELEASE; }
 
 double Wall_Seconds(const RunEnvironment& environment) {
   if (environment.fixed_clock) return 0.0;

@@ -38,6 +38,11 @@ bool Valid_Calendar_Time(const CalendarTime& time);
 // The build's version string.
 const char* Build_Version_String();
 
+// The release the build was made from (year.release.correction, the file
+// VERSION): the version of the CMake package, the shared library and the
+// Python package.
+const char* Build_Release();
+
 // Wall-clock seconds since a fixed epoch (fractions included).
 double Wall_Seconds(const RunEnvironment& environment);
 

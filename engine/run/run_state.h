@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "records/input_model.h"
 #include "records/input_text.h"
@@ -32,6 +33,18 @@ struct RunFileNames {
   std::string messages;
   std::string json{};  // the JSON results file; empty for none (RGO never writes one)
 };
+
+// Where a run reads its input and writes its outputs: the files named, or
+// texts in memory, whose names are then only shown (in the report header,
+// the message file and error blocks), never opened.
+struct RunMedia {
+  bool input_in_memory = false;
+  std::string_view input_text{};  // the input data file's text, held by the caller for the run
+  bool outputs_in_memory = false;
+};
+
+// The name shown for a text in memory that the caller does not name.
+inline constexpr const char* kMemoryName = "(memory)";
 
 // How many times each warning number (1 to 10000) was raised, for the few
 // numbers a run raises: kept in ascending order of the number, each count
@@ -81,6 +94,7 @@ struct RunState {
   bool bending_end_recorded = false;
 
   RunFileNames names;
+  RunMedia media;
   OutputFile report;
   OutputFile plot;
   OutputFile messages;

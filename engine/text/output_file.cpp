@@ -17,14 +17,25 @@ constexpr std::size_t kBlockBytes = std::size_t{1} << 16;
 // ordinary line never makes the block grow.
 constexpr std::size_t kLineRoom = std::size_t{1} << 12;
 
+// Hands `count` bytes to the open file or text in memory; bytes sent to a
+// file that is not open are dropped. A text in memory keeps what fits
+// within its bound, and nothing after the first loss.
+void Send(OutputFile& file, const char* bytes, std::size_t count) {
+  if (file.handle != nullptr) {
+    if (std::fwrite(bytes, 1, count, file.handle) != count) file.write_failed = true;
+    return;
+  }
+  if (!file.memory_open || file.write_failed) return;
+  const std::size_t room = file.max_text - std::min(file.max_text, file.text.size());
+  file.text.append(bytes, std::min(room, count));
+  if (count > room) file.write_failed = true;
+}
+
 // Hands the finished lines to the file and moves the line being built to the
 // front of the block.
 void Write_Finished_Lines(OutputFile& file) {
   if (file.line_start == 0) return;
-  if (file.handle != nullptr &&
-      std::fwrite(file.block.get(), 1, file.line_start, file.handle) != file.line_start) {
-    file.write_failed = true;
-  }
+  Send(file, file.block.get(), file.line_start);
   std::copy(file.block.get() + file.line_start, file.block.get() + file.line_end, file.block.get());
   file.line_end -= file.line_start;
   file.line_start = 0;
@@ -69,7 +80,18 @@ bool Open_Output(OutputFile& file, const std::string& path, bool decimal_comma) 
   return true;
 }
 
-bool Is_Open(const OutputFile& file) { return file.handle != nullptr; }
+void Open_Memory_Output(OutputFile& file, const std::string& name, bool decimal_comma,
+                        std::size_t max_bytes) {
+  file = OutputFile{};
+  file.path = name;
+  file.decimal_comma = decimal_comma;
+  file.in_memory = true;
+  file.memory_open = true;
+  file.max_text = max_bytes;
+  Allocate_Block(file, kBlockBytes + kLineRoom);
+}
+
+bool Is_Open(const OutputFile& file) { return file.handle != nullptr || file.memory_open; }
 
 static void Flush_Line(OutputFile& file) {
   Make_Room(file, file.line_end - file.line_start + 1);
@@ -77,22 +99,24 @@ static void Flush_Line(OutputFile& file) {
   file.line_start = file.line_end;
   file.cursor = 0;
   // Text sent to a file that is not open is dropped line by line.
-  if (file.line_start >= kBlockBytes || file.handle == nullptr) Write_Finished_Lines(file);
+  if (file.line_start >= kBlockBytes || !Is_Open(file)) Write_Finished_Lines(file);
 }
 
 bool Flush_Output(OutputFile& file) {
-  if (file.handle == nullptr) return !file.write_failed;
   Write_Finished_Lines(file);
-  if (std::fflush(file.handle) != 0 || std::ferror(file.handle) != 0) file.write_failed = true;
+  if (file.handle != nullptr && (std::fflush(file.handle) != 0 || std::ferror(file.handle) != 0)) {
+    file.write_failed = true;
+  }
   return !file.write_failed;
 }
 
 bool Close_Output(OutputFile& file) {
-  if (file.handle == nullptr) return true;
+  if (!Is_Open(file)) return true;
   if (file.line_end != file.line_start || file.cursor != 0) Flush_Line(file);
   Write_Finished_Lines(file);
-  if (std::fclose(file.handle) != 0) file.write_failed = true;
+  if (file.handle != nullptr && std::fclose(file.handle) != 0) file.write_failed = true;
   file.handle = nullptr;
+  file.memory_open = false;
   return !file.write_failed;
 }
 
@@ -100,6 +124,7 @@ void Rewind_Output(OutputFile& file) {
   file.line_start = 0;
   file.line_end = 0;
   file.cursor = 0;
+  if (file.memory_open) file.text.clear();
   if (file.handle == nullptr) return;
   file.handle = std::freopen(file.path.c_str(), "w", file.handle);
   if (file.handle == nullptr) {
@@ -107,6 +132,12 @@ void Rewind_Output(OutputFile& file) {
     return;
   }
   std::setvbuf(file.handle, nullptr, _IONBF, 0);
+}
+
+void Put_Bytes(OutputFile& file, std::string_view bytes) {
+  if (file.line_end != file.line_start || file.cursor != 0) Flush_Line(file);
+  Write_Finished_Lines(file);
+  Send(file, bytes.data(), bytes.size());
 }
 
 char* Room_At_Cursor(OutputFile& file, std::size_t count) {

@@ -2,6 +2,11 @@
 // memory and written when it ends, so "tab to column c" is a cursor move:
 // text written after it lands in column c, over anything already there,
 // exactly as a T edit descriptor behaves.
+//
+// The finished lines go to a file or, for a run held in memory, to a text
+// that the caller takes at the end: the same bytes either way, and the same
+// account of text that could not be kept (a full disk, or a text in memory
+// grown to its bound).
 #pragma once
 
 #include <cmath>
@@ -14,9 +19,21 @@
 
 namespace ravok {
 
+// Bytes an output held in memory may reach: far above the largest report
+// of the engine's capacities (some tens of megabytes), and a bound that a
+// run gone wrong meets as a failed write instead of an exhausted memory.
+inline constexpr std::size_t kMaxMemoryOutputBytes = std::size_t{256} << 20;
+
 struct OutputFile {
   std::FILE* handle = nullptr;
-  std::string path;  // the path opened (after resolving)
+  std::string path;  // the path opened (after resolving), or the name shown for a text in memory
+  // A text in memory in place of a file: the finished lines are appended
+  // to `text` while `memory_open`, up to `max_text` bytes; the text is kept
+  // after closing.
+  bool in_memory = false;
+  bool memory_open = false;
+  std::string text;
+  std::size_t max_text = 0;
   // Finished lines not yet handed to the file, followed by the line being
   // built: it starts at `line_start` and ends before `line_end`. Lines go to
   // the file in blocks of about 64 KiB, not one call per line.
@@ -40,6 +57,10 @@ struct OutputFile {
 // anew). Returns false when it cannot be opened.
 bool Open_Output(OutputFile& file, const std::string& path, bool decimal_comma);
 
+// Starts an empty text in memory, shown by `name` in messages.
+void Open_Memory_Output(OutputFile& file, const std::string& name, bool decimal_comma,
+                        std::size_t max_bytes = kMaxMemoryOutputBytes);
+
 // Finishes the current line if one is open, then closes the file. Returns
 // false when anything written to the file was lost.
 bool Close_Output(OutputFile& file);
@@ -55,6 +76,10 @@ inline void Note_Number(OutputFile& file, double value) {
 
 // Discards everything written so far and starts the file from its beginning.
 void Rewind_Output(OutputFile& file);
+
+// Ends an open line, then hands every finished line and `bytes` as they
+// stand (lines and line feeds of their own) to the file.
+void Put_Bytes(OutputFile& file, std::string_view bytes);
 
 bool Is_Open(const OutputFile& file);
 

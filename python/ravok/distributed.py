@@ -24,9 +24,19 @@ FAILED_EXIT_CODE = 3
 
 
 def read_manifest(path):
-    """The input names of a manifest: one per line, blank lines and lines
-    starting with '#' skipped, relative names taken relative to the
-    manifest's folder (as `ravok batch --manifest` reads them)."""
+    """The input names of a manifest, as ``ravok batch --manifest`` reads them.
+
+    Parameters
+    ----------
+    path : str or os.PathLike
+        The manifest: one input name per line, blank lines and lines
+        starting with '#' skipped.
+
+    Returns
+    -------
+    list of str
+        The names, a relative one taken relative to the manifest's folder.
+    """
     folder = os.path.dirname(os.fspath(path))
     inputs = []
     with open(path, encoding="utf-8") as manifest:
@@ -40,10 +50,22 @@ def read_manifest(path):
 
 
 def summary_rows(runs):
-    """One row per analysed load case of every run (one row for a run that
-    analysed none): input, status, exit_code, units, load_case, converged,
-    head_deflection, max_moment, max_moment_depth (ft or m), and error
-    (None: the run returned its status)."""
+    """The summary rows of runs, as ``ravok batch`` writes them to its CSV.
+
+    Parameters
+    ----------
+    runs : iterable of ravok.Run
+        The runs.
+
+    Returns
+    -------
+    list of dict
+        One row per analysed load case of every run (one row for a run that
+        analysed none): ``input``, ``status``, ``exit_code``, ``units``,
+        ``load_case``, ``converged``, ``head_deflection`` (in or m),
+        ``max_moment`` (in-lb or kN-m), ``max_moment_depth`` (ft or m) and
+        ``error`` (None: the run returned its status).
+    """
     rows = []
     for r in runs:
         head = {"input": r.input, "status": r.status, "exit_code": r.exit_code,
@@ -64,10 +86,25 @@ def summary_rows(runs):
 
 
 def failure_rows(paths, error):
-    """One row for each input of a shard whose task failed: no status,
-    exit_code FAILED_EXIT_CODE, and the failure as "error" (its type and
-    text). The inputs that ran before the failure may have written their
-    files: run them again to have their rows."""
+    """The rows of the inputs of a shard whose task failed.
+
+    The inputs that ran before the failure may have written their files:
+    run them again to have their rows.
+
+    Parameters
+    ----------
+    paths : list of str
+        The inputs of the shard.
+    error : BaseException
+        The failure of its task.
+
+    Returns
+    -------
+    list of dict
+        One row per input, with the columns of `summary_rows`: no status,
+        ``exit_code`` FAILED_EXIT_CODE (3) and the failure as ``error`` (its
+        type and text).
+    """
     text = f"{type(error).__name__}: {error}"
     return [{"input": p, "status": None, "exit_code": FAILED_EXIT_CODE, "units": None,
              "error": text, "load_case": None, "converged": None, "head_deflection": None,
@@ -81,18 +118,34 @@ def _run_shard(paths, decimal_comma, working_directory, fixed_time, jobs):
 
 
 def run_manifest(manifest, client, shard_size=None, decimal_comma=False, jobs_per_task=1):
-    """Runs every input of `manifest` (a manifest file, or a list of input
-    names) on the cluster of `client` (a dask.distributed.Client) and
-    returns the summary rows in manifest order.
+    """Runs every input of a manifest on a dask.distributed cluster.
 
     Names are made absolute on the client, and the client's working folder
     and clock setting (SOURCE_DATE_EPOCH) go with every task, so that a
-    worker writes the same files as a run on the client would. Inputs are
-    sent in shards of `shard_size` (default: enough for about four tasks per
-    worker thread) and each task analyses its shard on `jobs_per_task`
-    threads. A shard whose task fails (the cluster gives up on it after its
-    own retries, `distributed.scheduler.allowed-failures`) has failure rows
-    (`failure_rows`); the others' rows come back all the same."""
+    worker writes the same files as a run on the client would.
+
+    Parameters
+    ----------
+    manifest : str, os.PathLike or list
+        A manifest file (`read_manifest`), or a list of input names.
+    client : distributed.Client
+        The client of the cluster.
+    shard_size : int, optional
+        Inputs sent to a worker as one task; default: enough for about four
+        tasks per worker thread.
+    decimal_comma : bool, optional
+        Write the reports and runtime messages with a decimal comma.
+    jobs_per_task : int, optional
+        Threads on which each task analyses its shard.
+
+    Returns
+    -------
+    list of dict
+        The summary rows (`summary_rows`) of every input, in manifest order.
+        A shard whose task fails (the cluster gives up on it after its own
+        retries, ``distributed.scheduler.allowed-failures``) has failure
+        rows (`failure_rows`); the others' rows come back all the same.
+    """
     if isinstance(manifest, (str, os.PathLike)):
         inputs = read_manifest(manifest)
     else:

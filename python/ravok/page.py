@@ -28,28 +28,11 @@ import numpy as np
 from . import figures
 from .plotfile import MAX_LINE, PlotFile, PlotFileError, read_plot_file
 from .results import read_json
+from .status import describe_status
 
 # Each figure's frame has a colour of its own, one step of blue apart, so
 # that a screenshot shows where every figure is (tests/python).
 FRAME_RGB = (31, 78, 120)
-
-
-def describe_status(code: int) -> str:
-    if code == 0:
-        return "The analysis ended normally."
-    if code == -500:
-        return "One or more load cases have no converged solution."
-    if code == -300:
-        return "The analysis ended normally with two or more kinds of warnings."
-    if code < 0:
-        return f"The analysis ended normally with warning {-code}."
-    if 101 <= code <= 199:
-        return f"The analysis stopped on Input Data Error {code - 100}."
-    if 201 <= code <= 299:
-        return f"The analysis stopped on Runtime Error {code - 200}."
-    if code == 99:
-        return "The engine was called with an interface version it does not support."
-    return f"The analysis ended with status {code}."
 
 
 def _text(value) -> str:

@@ -97,6 +97,49 @@ class LoadCase:
 
 @dataclass
 class PlotFile:
+    """The records of a plot output file, as NumPy arrays.
+
+    Values are in the run's internal units (inches and pounds, or metres and
+    kilonewtons); the moment-curvature records keep the units of the section
+    tables (in-kips and kip-in², or kN-m and kN-m²).
+
+    Parameters
+    ----------
+    path : pathlib.Path
+        The file read.
+    analysis_type : int
+        2 bending properties of the sections only, 3 full analysis.
+    units : int
+        IUNITS: 1 US customary, 2 SI.
+    stiffness_matrix_requested : bool
+        The run computed the pile-head stiffness matrix.
+    section_count : int
+        Pile sections of the input.
+    sections : list of Section
+        The moment-curvature curves of every section, per axial thrust.
+    py_curves : list of PYCurve
+        The p-y curves printed at the depths the input lists.
+    node_count : int
+        Nodes of the pile.
+    load_cases : list of LoadCase
+        Every load case: ``nodes`` (depth, deflection, moment, shear,
+        soil_reaction, EI at every node), ``summary`` and, with the study of
+        pile length, ``length_study``.
+    stiffness_matrix : dict of numpy.ndarray or None
+        The pile-head stiffness matrix's points, when computed.
+    pushover : dict or None
+        The push-over analysis' steps, when computed.
+    buckling : dict or None
+        The buckling analysis' points, when computed.
+    lrfd : bool
+        The load cases are LRFD load combinations.
+    records : int
+        Records read, the first included.
+    complete : bool
+        The file reached its last record: a run that stopped on an error
+        leaves it incomplete (see the module's text).
+    """
+
     path: Path
     analysis_type: int = 0
     units: int = 1  # IUNITS: 1 US customary, 2 SI
@@ -115,6 +158,7 @@ class PlotFile:
 
     @property
     def us_customary(self) -> bool:
+        """True for a run in US customary units."""
         return self.units == 1
 
 
@@ -322,10 +366,26 @@ def _lines(file, path: Path):
 
 
 def read_plot_file(path) -> PlotFile:
-    """Parses the plot output file at `path` into NumPy arrays per load case
-    and curve (see PlotFile). A file of a run that stopped before its first
-    record is empty: its PlotFile holds nothing (`records` 0). PlotFileError
-    for a file that is not a regular file or does not follow the layout."""
+    """Reads the plot output file of any run.
+
+    Parameters
+    ----------
+    path : str or os.PathLike
+        The plot output file (STEM.plt).
+
+    Returns
+    -------
+    PlotFile
+        Its records as NumPy arrays per load case and curve. The file of a
+        run that stopped before its first record is empty: its PlotFile
+        holds nothing (`records` 0).
+
+    Raises
+    ------
+    PlotFileError
+        For a file that is not a regular file, or at a record that does not
+        follow the layout, naming its line.
+    """
     path = Path(path)
     if not path.is_file():
         raise PlotFileError(f"{path}: {'no such file' if not path.exists() else 'not a regular file'}")

@@ -33,16 +33,66 @@ def _arrays(value):
 
 
 def read_json(path) -> dict:
-    """Reads a JSON results file; numeric lists become NumPy arrays."""
+    """Reads a JSON results file (``ravok run INPUT --json``).
+
+    Parameters
+    ----------
+    path : str or os.PathLike
+        The JSON results file.
+
+    Returns
+    -------
+    dict
+        The document (docs/results.md) as nested dictionaries, every numeric
+        list a NumPy array, in the run's units (the document's ``units``
+        names them).
+
+    Raises
+    ------
+    ResultsFileError
+        When the file is not a JSON results file of the schema version this
+        reader knows.
+    """
     try:
         with open(Path(path), encoding="utf-8") as file:
             document = json.load(file)
     except (UnicodeDecodeError, json.JSONDecodeError) as error:
         raise ResultsFileError(f"{path} is not a JSON results file: {error}") from error
+    return _checked(document, path)
+
+
+def parse_json(text) -> dict:
+    """Reads a JSON results document held in memory, as `read_json` reads
+    the file.
+
+    Parameters
+    ----------
+    text : str or bytes
+        The document, e.g. `Run.json_text`.
+
+    Returns
+    -------
+    dict
+        As `read_json` returns it.
+
+    Raises
+    ------
+    ResultsFileError
+        When the text is not a JSON results document of the schema version
+        this reader knows.
+    """
+    try:
+        document = json.loads(text)
+    except (UnicodeDecodeError, json.JSONDecodeError) as error:
+        raise ResultsFileError(f"the text is not a JSON results document: {error}") from error
+    return _checked(document, "the text")
+
+
+def _checked(document, source) -> dict:
     if not isinstance(document, dict) or document.get("format") != "ravok-results":
-        raise ResultsFileError(f"{path} is not a JSON results file")
+        raise ResultsFileError(f"{source} is not a JSON results file")
     version = document.get("schema_version")
     if version != RESULTS_SCHEMA_VERSION:
-        raise ResultsFileError(f"{path}: schema version {version}, this reader knows "
+        raise ResultsFileError(f"{source}: schema version {version}, this reader knows "
                                f"{RESULTS_SCHEMA_VERSION}")
     return _arrays(document)

@@ -1,25 +1,23 @@
 // The compiled part of the Python package: ravok._engine. It runs analyses
-// through the engine's core run (the reentrant one behind RGO_Run) and hands
-// back the results record as NumPy arrays, without reading any output file.
-// Runs release the interpreter lock, so that run_many's threads analyse in
-// parallel. Paths go in and come back as bytes (the file system's own
-// names, whatever their encoding).
+// through the engine's core run (the reentrant one behind RGO_Run and
+// RGO_Run_Text) and hands back the results record as NumPy arrays, without
+// reading any output file; a run without files hands back the texts of its
+// report, plot file, messages and JSON results too. Runs release the
+// interpreter lock, so that run_many's threads analyse in parallel. Paths go
+// in and come back as bytes (the file system's own names, whatever their
+// encoding).
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <filesystem>
-#include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "analysis/result_fields.h"
+#include "api/run_pool.h"
 #include "ravok_core.h"
 
 namespace py = pybind11;
@@ -34,6 +32,13 @@ struct RunRequest {
   std::string working_directory;  // empty: the process's current directory
   bool fixed_clock = false;
   std::vector<int> fixed_time;  // year, month, day, hour, minute, second
+  // A run without files: the outputs are kept as texts (and the JSON
+  // results document with them when `json`); with `from_text` the input is
+  // `text`, shown by the name `input` ("(memory)" when empty).
+  bool write = true;
+  bool json = false;
+  bool from_text = false;
+  std::string text;
 };
 
 // A path as the caller gives it (bytes, or a str taken as UTF-8): no file
@@ -76,19 +81,12 @@ py::str Text(const std::string& text) {
 struct RunReply {
   int status = 0;
   std::string report, plot, messages;
+  ravok::RunTexts texts;  // a run without files
   ravok::RunResults results;
 };
 
 ravok::RunFileNames Names_For(const RunRequest& request) {
-  namespace fs = std::filesystem;
-  fs::path stem = fs::path(request.input).filename();
-  stem.replace_extension();
-  const fs::path folder =
-      request.outdir.empty() ? fs::path(request.input).parent_path() : fs::path(request.outdir);
-  const auto beside = [&](const char* extension) {
-    return (folder / (stem.string() + extension)).string();
-  };
-  return {request.input, beside(".out"), beside(".plt"), beside(".msg")};
+  return ravok::Output_Files_Of(request.input, request.outdir);
 }
 
 RunReply Run_One(const RunRequest& request) {
@@ -101,12 +99,23 @@ RunReply Run_One(const RunRequest& request) {
     environment.fixed_time = {t[0], t[1], t[2], t[3], t[4], t[5]};
   }
   RunReply reply;
+  const int mode = request.decimal_comma ? 2 : 1;
+  if (!request.write || request.from_text) {
+    ravok::RunMedia media;
+    media.input_in_memory = request.from_text;
+    media.input_text = request.text;
+    media.outputs_in_memory = true;
+    const ravok::RunFileNames names{request.input, "", "", "",
+                                    request.json ? ravok::kMemoryName : ""};
+    reply.status =
+        ravok::Run_Analysis_With(names, media, mode, environment, &reply.texts, &reply.results);
+    return reply;
+  }
   const ravok::RunFileNames names = Names_For(request);
   reply.report = names.report;
   reply.plot = names.plot;
   reply.messages = names.messages;
-  reply.status =
-      ravok::Run_Analysis(names, request.decimal_comma ? 2 : 1, environment, &reply.results);
+  reply.status = ravok::Run_Analysis(names, mode, environment, &reply.results);
   return reply;
 }
 
@@ -142,13 +151,20 @@ py::dict Load_Case_Dict(int number, const ravok::LoadCaseResults& record) {
   return load_case;
 }
 
-py::dict Reply_Dict(const RunRequest& request, const RunReply& reply) {
+py::dict Reply_Dict(const RunRequest& request, RunReply& reply) {
   py::dict result;
-  result["input"] = py::bytes(request.input);
+  // An input text without a name is shown as the engine shows it.
+  const bool unnamed = request.from_text && request.input.empty();
+  result["input"] = py::bytes(unnamed ? std::string(ravok::kMemoryName) : request.input);
   result["status"] = reply.status;
-  result["report"] = py::bytes(reply.report);
-  result["plot"] = py::bytes(reply.plot);
-  result["messages"] = py::bytes(reply.messages);
+  if (request.write && !request.from_text) {
+    result["report"] = py::bytes(reply.report);
+    result["plot"] = py::bytes(reply.plot);
+    result["messages"] = py::bytes(reply.messages);
+  } else {
+    // Handed over without a copy: each text becomes bytes when asked for.
+    result["texts"] = py::cast(std::move(reply.texts));
+  }
   result["units"] = reply.results.units == 1 ? "USCS" : reply.results.units == 2 ? "SI" : "";
   py::list warnings;
   for (const ravok::WarningResult& w : reply.results.outcome.warnings) {
@@ -176,19 +192,6 @@ py::dict Run(const RunRequest& request) {
   return Reply_Dict(request, reply);
 }
 
-// How often the calling thread looks for a signal (Ctrl-C) while the
-// analyses run: soon enough for a person, rare enough to cost nothing.
-constexpr std::chrono::milliseconds kSignalCheckInterval{50};
-
-// The shared state of run_many's threads.
-struct ManyRuns {
-  std::atomic<std::size_t> next{0};
-  std::atomic<bool> stop{false};  // take no further run (a signal arrived)
-  std::mutex mutex;
-  std::condition_variable all_done;
-  std::size_t running = 0;  // threads still taking runs (under `mutex`)
-};
-
 // Many runs on `jobs` threads, none holding the interpreter lock while it
 // analyses; the results in the order of the requests. The calling thread
 // looks for signals meanwhile: when a handler raises (KeyboardInterrupt for
@@ -199,31 +202,13 @@ py::list Run_Many(const std::vector<RunRequest>& requests, int jobs) {
   bool interrupted = false;
   {
     py::gil_scoped_release release;
-    ManyRuns many;
-    auto worker = [&]() {
-      for (std::size_t j = many.next++; j < requests.size() && !many.stop; j = many.next++) {
-        replies[j] = Run_One(requests[j]);
-      }
-      const std::lock_guard<std::mutex> lock(many.mutex);
-      if (--many.running == 0) many.all_done.notify_one();
-    };
-    const auto threads = std::min<std::size_t>(static_cast<std::size_t>(std::max(jobs, 1)),
-                                               std::max<std::size_t>(requests.size(), 1));
-    many.running = threads;
-    std::vector<std::thread> pool;
-    for (std::size_t t = 0; t < threads; ++t) pool.emplace_back(worker);
-    std::unique_lock<std::mutex> lock(many.mutex);
-    while (!many.all_done.wait_for(lock, kSignalCheckInterval, [&] { return many.running == 0; })) {
-      lock.unlock();
-      if (!interrupted) {
-        const py::gil_scoped_acquire acquire;
-        interrupted = PyErr_CheckSignals() != 0;
-      }
-      many.stop = many.stop || interrupted;
-      lock.lock();
-    }
-    lock.unlock();
-    for (std::thread& thread : pool) thread.join();
+    ravok::Run_On_Threads(
+        requests.size(), jobs, [&](std::size_t j) { replies[j] = Run_One(requests[j]); },
+        [&] {
+          const py::gil_scoped_acquire acquire;
+          interrupted = PyErr_CheckSignals() != 0;
+          return !interrupted;
+        });
   }
   if (interrupted) throw py::error_already_set();
   py::list results;
@@ -236,6 +221,15 @@ py::list Run_Many(const std::vector<RunRequest>& requests, int jobs) {
 
 PYBIND11_MODULE(_engine, module) {
   module.doc() = "The Ravok engine: lateral-load analysis of a single pile by the p-y method.";
+  py::class_<ravok::RunTexts>(module, "RunTexts")
+      .def_property_readonly("report",
+                             [](const ravok::RunTexts& texts) { return py::bytes(texts.report); })
+      .def_property_readonly("plot",
+                             [](const ravok::RunTexts& texts) { return py::bytes(texts.plot); })
+      .def_property_readonly("messages",
+                             [](const ravok::RunTexts& texts) { return py::bytes(texts.messages); })
+      .def_property_readonly("json",
+                             [](const ravok::RunTexts& texts) { return py::bytes(texts.json); });
   // The paths are refused with a NUL byte and read back as bytes; the time
   // is refused unless the report can show it.
   const auto path = [](std::string RunRequest::*member, const char* what) {
@@ -259,10 +253,23 @@ PYBIND11_MODULE(_engine, module) {
           "fixed_time", [](const RunRequest& request) { return request.fixed_time; },
           [](RunRequest& request, const std::vector<int>& time) {
             request.fixed_time = Checked_Time(time);
-          });
+          })
+      .def_readwrite("write", &RunRequest::write)
+      .def_readwrite("json", &RunRequest::json)
+      .def_readwrite("from_text", &RunRequest::from_text)
+      .def_property(
+          "text", [](const RunRequest& request) { return py::bytes(request.text); },
+          [](RunRequest& request, const py::bytes& text) { request.text = text; });
   module.def("run", &Run, py::arg("request"),
              "Runs one analysis; returns its status, warnings and results.");
   module.def("run_many", &Run_Many, py::arg("requests"), py::arg("jobs"),
              "Runs many analyses on `jobs` threads; returns their results in order.");
   module.def("engine_version", [] { return std::string(ravok::Build_Version_String()); });
+  module.def("release", [] { return std::string(ravok::Build_Release()); });
+  // What a run status means, from the engine's one table of it.
+  module.def("exit_code_for_status", &ravok::Exit_Code_For_Status, py::arg("status"));
+  module.def("describe_status", &ravok::Describe_Status, py::arg("status"));
+  module.def(
+      "status_ended", [](int status) { return std::string(ravok::Status_Meaning(status).ended); },
+      py::arg("status"));
 }

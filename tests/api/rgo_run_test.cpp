@@ -2,12 +2,15 @@
 // many threads at once.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <filesystem>
 #include <regex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "ravok.h"
+#include "ravok_core.h"
 #include "support/soft_clay_pile.h"
 #include "support/test_support.h"
 
@@ -113,6 +116,136 @@ TEST(RgoRun, ConcurrentCallsShareNothing) {
       EXPECT_EQ(Read_File(dir.File(stem + ".plt")), alone_plot) << stem;
     }
   }
+}
+
+// The texts of one RGO_Run_Text call, copied out of its result.
+struct TextRun {
+  int status = 0;
+  bool result_given = false;
+  int result_status = 0;
+  std::string report, plot, messages, json;
+};
+
+TextRun Run_Text(const std::string& input, const RGO_Options* options) {
+  TextRun run;
+  RGO_Result* result = nullptr;
+  run.status = RGO_Run_Text(input.data(), input.size(), options, &result);
+  run.result_given = result != nullptr;
+  if (result == nullptr) return run;
+  run.result_status = result->status;
+  run.report.assign(result->report, result->report_length);
+  run.plot.assign(result->plot, result->plot_length);
+  run.messages.assign(result->messages, result->messages_length);
+  run.json.assign(result->json, result->json_length);
+  // Each text ends with a NUL beyond its length.
+  EXPECT_EQ(result->report[result->report_length], '\0');
+  EXPECT_EQ(result->json[result->json_length], '\0');
+  RGO_Free_Result(result);
+  return run;
+}
+
+// The message file without the lines that name the files and the folder.
+std::string Without_Names(const std::string& messages) {
+  std::string kept;
+  for (const std::string& line : Lines_Of(messages)) {
+    if (line.rfind("Name of ", 0) == 0 || line.rfind("Path to file locations", 0) == 0) continue;
+    kept += line + "\n";
+  }
+  return kept;
+}
+
+// A run from text hands back what RGO_Run writes for the same input and
+// options, apart from the names of the files: the input by the name the
+// options give, shown as given, the outputs as "(memory)". It writes no
+// file, and the JSON results only when asked, equal to those of a file run
+// that names its input alike.
+TEST(RgoRun, TextRunHandsBackTheTextsOfTheFileRun) {
+  TempDir dir;
+  const std::string input = Input_Of(Problem{});
+  Write_File(dir.File("pile.dat"), input);
+  RGO_Options options = Fixed_Options(dir.path());
+  ASSERT_EQ(RGO_Run("pile.dat", "pile.out", "pile.plt", "pile.msg", &options), 0);
+  const std::string report = Read_File(dir.File("pile.out"));
+  const std::string messages = Read_File(dir.File("pile.msg"));
+
+  TempDir empty;
+  RGO_Options in_empty = Fixed_Options(empty.path());
+  in_empty.input_name = "pile.dat";
+  const TextRun text = Run_Text(input, &in_empty);
+  EXPECT_EQ(text.status, 0) << text.report;
+  EXPECT_EQ(text.result_status, 0);
+  EXPECT_EQ(After_File_Names(text.report), After_File_Names(report));
+  EXPECT_EQ(text.plot, Read_File(dir.File("pile.plt")));
+  EXPECT_EQ(Without_Names(text.messages), Without_Names(messages));
+  EXPECT_TRUE(Contains(text.report, "Name of input data file:      \npile.dat\n"));
+  EXPECT_TRUE(Contains(text.report, "Name of output report file:   \n(memory)\n"));
+  EXPECT_TRUE(text.json.empty());
+  EXPECT_TRUE(std::filesystem::is_empty(empty.path()));
+
+  in_empty.json = 1;
+  const TextRun with_json = Run_Text(input, &in_empty);
+  ASSERT_FALSE(with_json.json.empty());
+  RunFileNames names{"pile.dat", "j.out", "j.plt", "j.msg", "j.json"};
+  ASSERT_EQ(Run_Analysis(names, 1, Environment_From_Options(&options)), 0);
+  EXPECT_EQ(with_json.json, Read_File(dir.File("j.json")));
+}
+
+// Options records of the first release (without the input name and the
+// JSON switch) are read up to their size; a smaller record not at all; no
+// options at all, and a NULL input, are the defaults and an empty input.
+TEST(RgoRun, TextRunReadsOptionsUpToTheirSize) {
+  const std::string input = Input_Of(Problem{});
+  TempDir dir;
+  RGO_Options options = Fixed_Options(dir.path());
+  options.input_name = "named.dat";
+  options.json = 1;
+  options.size = static_cast<int>(offsetof(RGO_Options, input_name));
+  const TextRun first_release = Run_Text(input, &options);
+  EXPECT_EQ(first_release.status, 0);
+  EXPECT_TRUE(Contains(first_release.report, "December 15, 2026"));
+  EXPECT_TRUE(Contains(first_release.report, "Name of input data file:      \n(memory)\n"));
+  EXPECT_TRUE(first_release.json.empty());
+
+  options.size = 4;
+  EXPECT_FALSE(Contains(Run_Text(input, &options).report, "December 15, 2026"));
+  const TextRun defaults = Run_Text(input, nullptr);
+  EXPECT_EQ(defaults.status, 0);
+  EXPECT_TRUE(Contains(defaults.report, "Path to file locations:\n" + Current_Directory() + "\n"));
+
+  EXPECT_EQ(RGO_Run_Text(nullptr, 100, nullptr, nullptr), 125);
+  RGO_Result* result = nullptr;
+  EXPECT_EQ(RGO_Run_Text(nullptr, 0, nullptr, &result), 125);
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(result->status, 125);
+  EXPECT_TRUE(Contains(result->report, "**** Input Data Error No. 25 ****"));
+  RGO_Free_Result(result);
+  RGO_Free_Result(nullptr);
+}
+
+// Text runs on eight threads at once hand back the texts of a run alone.
+TEST(RgoRun, ConcurrentTextRunsShareNothing) {
+  Problem p;
+  p.load_cases = {"1 20000.0 0.0 100000.0 1", "1 30000.0 50000.0 0.0 1"};
+  const std::string input = Input_Of(p);
+  TempDir dir;
+  const RGO_Options options = Fixed_Options(dir.path());
+  const TextRun alone = Run_Text(input, &options);
+  ASSERT_EQ(alone.status, 0);
+  std::vector<int> same(8, 0);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 8; ++t) {
+    threads.emplace_back([&, t] {
+      int count = 0;
+      for (int round = 0; round < 4; ++round) {
+        const TextRun run = Run_Text(input, &options);
+        count += run.status == 0 && run.report == alone.report && run.plot == alone.plot &&
+                 run.messages == alone.messages;
+      }
+      same[static_cast<std::size_t>(t)] = count;
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (int t = 0; t < 8; ++t) EXPECT_EQ(same[static_cast<std::size_t>(t)], 4) << t;
 }
 
 }  // namespace

@@ -32,11 +32,30 @@ std::size_t Count_Of(const std::string& text, const std::string& part) {
   return count;
 }
 
+// The release of the file VERSION (year.release.correction) and the form
+// the engine prints it in, YYYY-NN.NNN.
+struct Release {
+  std::string dotted;
+  std::string printed;
+};
+
+Release Release_Of_Sources() {
+  std::string dotted = Read_File(std::string(RAVOK_SOURCE_DIR) + "/VERSION");
+  dotted.erase(dotted.find_last_not_of(" \n") + 1);
+  int year = 0, release = 0, correction = 0;
+  EXPECT_EQ(std::sscanf(dotted.c_str(), "%d.%d.%d", &year, &release, &correction), 3) << dotted;
+  char printed[32];
+  std::snprintf(printed, sizeof printed, "%04d-%02d.%03d", year, release, correction);
+  return {dotted, printed};
+}
+
+// --version names the release of the sources in both its forms.
 TEST(Cli, HelpAndVersion) {
   TempDir dir;
   const Outcome version = Run_Cli(dir, "--version");
   EXPECT_EQ(version.exit_code, 0);
-  EXPECT_EQ(version.out, "ravok 2026-01.000\n");
+  const Release release = Release_Of_Sources();
+  EXPECT_EQ(version.out, "ravok " + release.printed + " (release " + release.dotted + ")\n");
   const Outcome help = Run_Cli(dir, "--help");
   EXPECT_EQ(help.exit_code, 0);
   EXPECT_NE(help.out.find("ravok run [--decimal-comma] INPUT"), std::string::npos);
@@ -348,21 +367,6 @@ TEST(Cli, AFixedClockWithinTheYearsTheReportShows) {
   const Outcome beyond = Run_Cli(dir, "run pile.dat", "SOURCE_DATE_EPOCH=253402300800 ");
   EXPECT_EQ(beyond.exit_code, 0);
   EXPECT_EQ(Read_File(dir.File("pile.out")).find(", 10000"), std::string::npos);
-}
-
-TEST(Cli, ExitCodesFollowTheStatus) {
-  struct Case {
-    int status;
-    int exit_code;
-  };
-  const Case cases[] = {{0, 0},   {-303, 0}, {-300, 0}, {-500, 1}, {101, 2},
-                        {199, 2}, {201, 3},  {299, 3},  {999, 3},  {99, 3}};
-  for (const Case& c : cases) {
-    EXPECT_EQ(host::Exit_Code_For_Status(c.status), c.exit_code) << c.status;
-  }
-  EXPECT_EQ(host::Describe_Status(-303),
-            "The analysis ended normally with warning 303; see the summary of warning messages "
-            "in the report.");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "input/input_file.h"
 #include "input/input_reader.h"
@@ -76,6 +77,63 @@ TEST(InputFile, ByteOrderMarkIsDropped) {
   ASSERT_TRUE(Have_Line(input, 0));
   std::fclose(file);
   EXPECT_EQ(input.lines[0], "RAVOKP10");
+}
+
+// The lines of a file and of the same bytes held in memory are one and the
+// same: split at each line feed, a carriage return before it dropped, every
+// other byte (a NUL, a lone carriage return) kept, a last line without its
+// line feed read, and the bound met at the same line.
+TEST(InputFile, FileAndTextInMemoryGiveTheSameLines) {
+  using namespace std::string_literals;
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::size_t max_bytes;
+  };
+  const Case cases[] = {
+      {"line ends", "RAVOKP10\r\nTITLE\nlast line without its feed", kMaxInputBytes},
+      {"empty", "", kMaxInputBytes},
+      {"only line feeds", "\n\n\n", kMaxInputBytes},
+      {"bytes kept", "a\0b\nc\rd\r\r\n\xEF\xBB\xBF\n"s, kMaxInputBytes},
+      {"byte-order mark", "\xEF\xBB\xBFRAVOKP10\nEND\n", kMaxInputBytes},
+      {"lines longer than a block read ahead",
+       std::string(40000, 'a') + "\n" + std::string(20000, 'b') + "\nc", kMaxInputBytes},
+      {"bound within a line", "12345\n" + std::string(100, 'x') + "\nafter\n", 50},
+      {"bound at a line feed", "1234\n1234\n1234\n", 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    Write_File(dir.File("in.dat"), c.bytes);
+    std::FILE* file = std::fopen(dir.File("in.dat").c_str(), "rb");
+    ASSERT_NE(file, nullptr);
+    InputText from_file;
+    Attach_Input_File(from_file, file, c.max_bytes);
+    InputText from_text;
+    Attach_Input_Text(from_text, c.bytes, c.max_bytes);
+    for (std::size_t i = 0; i < 10; ++i) {
+      const bool have = Have_Line(from_file, i);
+      EXPECT_EQ(Have_Line(from_text, i), have) << i;
+      if (!have) break;
+    }
+    std::fclose(file);
+    EXPECT_EQ(from_text.lines, from_file.lines);
+    EXPECT_EQ(from_text.too_large, from_file.too_large);
+    EXPECT_EQ(from_text.bytes_read, from_file.bytes_read);
+  }
+  // What the lines are, for the cases where the split could go wrong.
+  // (The text read must outlive the reading.)
+  const std::string bytes = "a\0b\nc\rd\r\r\n\xEF\xBB\xBF\n"s;
+  InputText text;
+  Attach_Input_Text(text, bytes);
+  while (Have_Line(text, text.lines.size())) {
+  }
+  EXPECT_EQ(text.lines, (std::vector<std::string>{"a\0b"s, "c\rd\r", "\xEF\xBB\xBF"}));
+  const std::string bounded = "1234\n1234\n1234\n";
+  Attach_Input_Text(text, bounded, 10);
+  EXPECT_TRUE(Have_Line(text, 1));
+  EXPECT_FALSE(Have_Line(text, 2));
+  EXPECT_TRUE(text.too_large);
 }
 
 }  // namespace

@@ -179,3 +179,82 @@ def test_ctrl_c_stops_run_many_between_runs(tmp_path):
     words = out.split()
     assert words[0] == "interrupted", out + errors
     assert float(words[1]) < 5.0, out
+
+
+def without_file_names(text):
+    """A report or message file without the lines that name the files and
+    their folder (the file names' block of the report header)."""
+    lines = text.splitlines(keepends=True)
+    headings = [line.strip() for line in lines]
+    if "Files Used for Analysis" in headings:  # the report
+        start = headings.index("Files Used for Analysis")
+        end = headings.index("Date and Time of Analysis")
+        return "".join(lines[:start] + lines[end:])
+    return "".join(line for line in lines
+                   if not line.startswith(("Name of ", "Path to file locations")))
+
+
+def test_runs_without_files_hand_back_the_texts_of_the_files(tmp_path):
+    """run(write=False) and run_text give the files' texts (apart from the
+    names of the files) and the same results, and write nothing; with
+    json=True the JSON results document of `ravok run --json` for the same
+    input name."""
+    cli = REPO / "build" / "ravok"
+    for name in ("soil-softclay-3loads-us.dat", "lrfd-pipe-socket-si.dat"):
+        folder = tmp_path / name
+        source = copy_example(folder, name)
+        written = ravok.run(source, fixed_time=FIXED)
+        before = sorted(folder.iterdir())
+        kept = ravok.run(source, fixed_time=FIXED, write=False)
+        text = source.read_text()
+        from_text = ravok.run_text(text, name=str(source), fixed_time=FIXED, json=True)
+        assert sorted(folder.iterdir()) == before
+        for run in (kept, from_text):
+            assert run.status == written.status
+            assert run.report is None and run.plot is None and run.messages is None
+            assert run.plot_text == Path(written.plot).read_text()
+            assert without_file_names(run.report_text) == without_file_names(
+                Path(written.report).read_text())
+            assert without_file_names(run.messages_text) == without_file_names(
+                Path(written.messages).read_text())
+            assert distributed.summary_rows([run]) == distributed.summary_rows([written])
+            for case, other in zip(run.load_cases, written.load_cases):
+                for column, values in case.nodes.items():
+                    np.testing.assert_array_equal(values, other.nodes[column])
+        assert "\n(memory)\n" in kept.report_text
+        assert f"file:      {source}\n" in from_text.messages_text
+        done = subprocess.run([str(cli), "run", str(source), "--json"], capture_output=True,
+                              env={"SOURCE_DATE_EPOCH": "1797325503"}, cwd=tmp_path)
+        assert done.returncode == 0, done.stdout
+        assert from_text.json_text == source.with_suffix(".json").read_text()
+        assert from_text.results()["status"]["code"] == written.status
+        assert kept.json_text is None
+
+
+def test_runs_without_files_refuse_what_they_cannot_do():
+    """An input text is read as a file (empty: Input Data Error 25; str or
+    bytes alike); an output folder or the JSON results go with one choice
+    of files only."""
+    empty = ravok.run_text("")
+    assert empty.status == 125 and "Input Data Error No. 25" in empty.report_text
+    text = (REPO / "examples" / "soil-softclay-us.dat").read_text()
+    assert ravok.run_text(text.encode()).plot_text == ravok.run_text(text).plot_text
+    unnamed = ravok.run_text(text)
+    assert unnamed.input == "(memory)" and "\n(memory)\n" in unnamed.report_text
+    with pytest.raises(ValueError, match="outdir"):
+        ravok.run(REPO / "examples" / "soil-softclay-us.dat", outdir="/tmp", write=False)
+    with pytest.raises(ValueError, match="json"):
+        ravok.run(REPO / "examples" / "soil-softclay-us.dat", json=True)
+    with pytest.raises(ValueError, match="no JSON results"):
+        ravok.run_text(text).results()
+
+
+def test_run_many_without_files(tmp_path):
+    inputs = mixed_inputs(tmp_path / "many")
+    before = sorted((tmp_path / "many").iterdir())
+    runs = ravok.run_many(inputs, jobs=2, fixed_time=FIXED, write=False)
+    assert [r.status for r in runs][:3] == [0, -500, 125]
+    assert runs[3].exit_code == 3 and "Runtime Error No. 1" in runs[3].report_text
+    assert sorted((tmp_path / "many").iterdir()) == before
+    alone = ravok.run(inputs[0], fixed_time=FIXED, write=False)
+    assert runs[0].plot_text == alone.plot_text and runs[0].report_text == alone.report_text

@@ -80,7 +80,7 @@ def test_a_run_that_stops_on_an_input_error(ravok_cli, tmp_path, json_beside):
         plot = bad.with_suffix(".plt")
     with pytest.raises(PlotFileError, match="holds no records") as refused:
         write_results_page(plot, tmp_path / "page")
-    expected = ("run status 125: The analysis stopped on Input Data Error 25." if json_beside
+    expected = ("run status 125: The analysis stopped on Input Data Error 25; the report" if json_beside
                 else "empty.msg: The analysis ended due to input error No. 25.")
     assert expected in str(refused.value)
     assert not (tmp_path / "page").exists()

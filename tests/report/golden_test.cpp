@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -62,21 +61,6 @@ GoldenRun Run_Golden(const std::string& name) {
   run.plot = Read_File(dir.File(name + ".plt"));
   Replace_All(run.report, dir.path(), kShownDirectory);
   return run;
-}
-
-// The first line where two texts differ, for the failure message.
-std::string First_Difference(const std::string& expected, const std::string& actual) {
-  std::istringstream e(expected), a(actual);
-  std::string le, la;
-  for (int line = 1;; ++line) {
-    const bool more_e = static_cast<bool>(std::getline(e, le));
-    const bool more_a = static_cast<bool>(std::getline(a, la));
-    if (!more_e && !more_a) return "texts differ only in their line ends";
-    if (!more_e || !more_a || le != la) {
-      return "line " + std::to_string(line) + ":\n  expected: " + (more_e ? le : "<end>") +
-             "\n  actual:   " + (more_a ? la : "<end>");
-    }
-  }
 }
 
 bool Updating() {

@@ -124,6 +124,20 @@ std::string Input_With(const std::string& body, bool si) {
   return text;
 }
 
+std::string First_Difference(const std::string& expected, const std::string& actual) {
+  std::istringstream e(expected), a(actual);
+  std::string le, la;
+  for (int line = 1;; ++line) {
+    const bool more_e = static_cast<bool>(std::getline(e, le));
+    const bool more_a = static_cast<bool>(std::getline(a, la));
+    if (!more_e && !more_a) return "texts differ only in their line ends";
+    if (!more_e || !more_a || le != la) {
+      return "line " + std::to_string(line) + ":\n  expected: " + (more_e ? le : "<end>") +
+             "\n  actual:   " + (more_a ? la : "<end>");
+    }
+  }
+}
+
 ::testing::AssertionResult Contains(const std::string& text, const std::string& part) {
   if (text.find(part) != std::string::npos) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "\"" << part << "\" not found in:\n" << text;

@@ -75,6 +75,9 @@ ReadResult Read_Input(const std::string& input, int iunits_hint = 0);
 // units, followed by `body` and "END".
 std::string Input_With(const std::string& body, bool si = false);
 
+// The first line where two texts differ, for a failure message.
+std::string First_Difference(const std::string& expected, const std::string& actual);
+
 // Succeeds when `text` contains `part`; the failure message shows the text.
 ::testing::AssertionResult Contains(const std::string& text, const std::string& part);
 

@@ -167,6 +167,65 @@ TEST_F(WriterTest, LargeReportsArriveWholeAcrossBlocks) {
   EXPECT_EQ(Contents(), expected);
 }
 
+// A text in memory receives the bytes a file would, for the sequences where
+// the two could part: text handed over before a rewind, lines across
+// blocks and rewritten by tabs, raw bytes after an open line, and text sent
+// after the close (dropped by both).
+TEST(OutputSinks, TextInMemoryHoldsTheBytesOfTheFile) {
+  struct Case {
+    const char* what;
+    void (*write)(OutputFile&);
+  };
+  const Case cases[] = {
+      {"rewind after text handed over",
+       [](OutputFile& f) {
+         for (int i = 0; i < 3000; ++i)
+           Put_Line(f, "read while the input is read, line " + std::to_string(i));
+         Put_Line(f, std::string(150000, 'x'));
+         Rewind_Output(f);
+         Put_Line(f, "report");
+       }},
+      {"rows across blocks",
+       [](OutputFile& f) {
+         for (int i = 0; i < 5000; ++i) {
+           Put_Text(f, "row " + std::to_string(i) + " ..........");
+           Tab_To(f, 8);
+           Write_Number(f, i + 0.25, 12);
+           Tab_To(f, 40);
+           Put_Text(f, "|");
+           End_Line(f);
+         }
+       }},
+      {"bytes after an open line",
+       [](OutputFile& f) {
+         Put_Text(f, "open");
+         Put_Bytes(f, "{\n  \"a\": 1\n}\n");
+       }},
+      {"text after the close",
+       [](OutputFile& f) {
+         Put_Line(f, "kept");
+         Close_Output(f);
+         Put_Line(f, "dropped");
+         Put_Bytes(f, "dropped too");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    OutputFile file;
+    ASSERT_TRUE(Open_Output(file, dir.File("out.txt"), true));
+    c.write(file);
+    EXPECT_TRUE(Close_Output(file));
+    OutputFile memory;
+    Open_Memory_Output(memory, "(memory)", true);
+    c.write(memory);
+    EXPECT_TRUE(Close_Output(memory));
+    const std::string written = Read_File(dir.File("out.txt"));
+    ASSERT_FALSE(written.empty());
+    EXPECT_TRUE(memory.text == written) << First_Difference(written, memory.text);
+  }
+}
+
 TEST(PlotRecords, FieldsAndLabelsSitInTheirColumns) {
   std::string record;
   Plot_Int5(record, 3);

@@ -1,0 +1,45 @@
+#include "api/run_files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace ravok {
+
+namespace fs = std::filesystem;
+
+RunFileNames Output_Files_Of(const std::string& input, const std::string& folder) {
+  const fs::path path(input);
+  const std::string stem = path.stem().string();
+  const fs::path where = folder.empty() ? path.parent_path() : fs::path(folder);
+  const auto named = [&](const char* extension) { return (where / (stem + extension)).string(); };
+  return {input, named(".out"), named(".plt"), named(".msg")};
+}
+
+std::string Canonical_File_Name(const std::string& name) {
+  std::error_code error;
+  const fs::path canonical = fs::weakly_canonical(name, error);
+  return error ? fs::absolute(name, error).lexically_normal().string() : canonical.string();
+}
+
+bool Same_File(const std::string& a, const std::string& b) {
+  if (Canonical_File_Name(a) == Canonical_File_Name(b)) return true;
+  std::error_code error;
+  return fs::equivalent(a, b, error) && !error;
+}
+
+std::string Input_File_Problem(const std::string& name) {
+  std::error_code error;
+  const fs::file_status status = fs::status(name, error);
+  if (error) return std::strerror(error.value());
+  if (fs::is_directory(status)) return std::strerror(EISDIR);
+  if (!fs::is_regular_file(status)) return "not a regular file";
+  std::FILE* file = std::fopen(name.c_str(), "rb");
+  if (file == nullptr) return std::strerror(errno);
+  std::fclose(file);
+  return "";
+}
+
+}  // namespace ravok
