@@ -46,6 +46,11 @@ constexpr CommandUsage kCommandUsage[] = {
      "      Writes a summary CSV (default batch-summary.csv) and exits 0 only when\n"
      "      every analysis ended normally. Nothing is written when the summary or\n"
      "      an output would replace an input, the manifest or another output.\n"},
+    {"verify",
+     "  ravok verify [--out DIR]\n"
+     "      Run the verification manual through this program and write its report,\n"
+     "      DIR/index.html (default DIR: ./ravok-verification); exit code 0 only when\n"
+     "      every problem passes (ravok verify --help: its options and exit codes).\n"},
     {"rgo",
      "  ravok rgo [MODE]\n"
      "      Run as the interactive host does: the four file names are read from\n"
@@ -234,6 +239,8 @@ int Main(const std::vector<std::string>& arguments) {
     std::cout << "ravok " << Build_Version_String() << " (release " << Build_Release() << ")\n";
     return kExitOk;
   }
+  // The manual has exit codes of its own and tells them in its own help.
+  if (command == "verify") return Verify_Command(arguments);
   for (const CommandEntry& entry : kCommands) {
     if (command != entry.name) continue;
     if (Help_Asked(arguments)) {

@@ -16,7 +16,8 @@ namespace ravok::host {
 // Exit codes of the host beyond those of the run statuses
 // (run/run_status.h).
 inline constexpr int kExitUsage = 64;
-inline constexpr int kExitNoInput = 66;  // an input data file or a manifest cannot be read
+inline constexpr int kExitNoInput = 66;      // an input data file or a manifest cannot be read
+inline constexpr int kExitUnavailable = 69;  // ravok verify: Python or the manual not found
 
 // Runs the host with its arguments (without the program name); returns the
 // exit code. Writes to standard output and standard error.
@@ -34,6 +35,10 @@ bool Take_Option_Value(const std::vector<std::string>& arguments, std::size_t& i
 
 // "ravok batch": many analyses in one process (cli/batch.cpp).
 int Batch_Command(const std::vector<std::string>& arguments);
+
+// "ravok verify": the verification manual, run through this program by the
+// Python package installed beside it (cli/verify.cpp).
+int Verify_Command(const std::vector<std::string>& arguments);
 
 // True when `arguments` (the command's own, after its name) ask for its
 // help text: "--help" or "-h" anywhere among them.

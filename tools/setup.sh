@@ -26,7 +26,7 @@ command -v readelf >/dev/null 2>&1 || need+=(binutils)
 for module in numpy:python3-numpy matplotlib:python3-matplotlib jsonschema:python3-jsonschema \
   pytest:python3-pytest PIL:python3-pil pybind11:python3-pybind11 dask:python3-dask \
   distributed:python3-distributed pip:python3-pip setuptools:python3-setuptools \
-  wheel:python3-wheel sphinx:python3-sphinx numpydoc:python3-numpydoc; do
+  wheel:python3-wheel sphinx:python3-sphinx numpydoc:python3-numpydoc scipy:python3-scipy; do
   /usr/bin/python3 -c "import ${module%%:*}" >/dev/null 2>&1 || need+=("${module##*:}")
 done
 command -v chromium >/dev/null 2>&1 || need+=(chromium)

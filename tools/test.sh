@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the normal build, the Release build that users
-# and packagers run, then the same tests under the address and
+# and packagers run (and the verification manual through its host), then the
+# same tests under the address and
 # undefined-behaviour sanitizers, the concurrent runs under the thread
 # sanitizer, and checks the layout of the sources with clang-format and
 # that every include of the engine points down its floors. Every
@@ -39,6 +40,16 @@ cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DRAVOK_WERROR=O
   -DRAVOK_BUILD_BENCH=OFF >/dev/null
 cmake --build build-release -j "$jobs"
 ctest --test-dir build-release --output-on-failure -j "$jobs"
+
+echo "== verification manual (ravok verify on the Release build)"
+rm -rf build-release/verification
+set +e
+build-release/ravok verify --out build-release/verification >build-release/verification.log 2>&1
+verify_code=$?
+set -e
+tail -n 1 build-release/verification.log
+/usr/bin/python3 tools/verification/check_summary.py build-release/verification/verification.json \
+  "$verify_code" || { cat build-release/verification.log; exit 1; }
 
 echo "== sanitizer build (address, undefined)"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRAVOK_SANITIZE=ON \

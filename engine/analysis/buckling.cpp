@@ -9,7 +9,9 @@
 
 #include "analysis/analysis_steps.h"
 #include "analysis/optional_analyses.h"
+#include "records/mei_table.h"
 #include "records/pile_section.h"
+#include "records/unit_system.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 
@@ -33,7 +35,7 @@ double Structural_Limit(const RunState& state) {
       section.SectionKind > kOctagonalPrestressedVoid || !capacity.computed) {
     return 0.0;
   }
-  return state.model.options.IUNITS == 1 ? capacity.Pn * 1000.0 : capacity.Pn;
+  return capacity.Pn * Table_Unit_Scale(state.model.options);
 }
 
 // The point of a converged trial: Q, y(1) and the signed moment and shear

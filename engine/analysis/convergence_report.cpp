@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "records/unit_system.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 #include "text/number_format.h"
@@ -49,7 +50,7 @@ void Write_Raise_Tolerance(RunState& state, bool us, double dymax) {
 void Write_Recommendations(RunState& state) {
   OutputFile& report = state.report;
   const Options& options = state.model.options;
-  const bool us = options.IUNITS == 1;
+  const bool us = Is_Us_Customary(options);
   const int limit = options.IterationsLimit;
   const double tolerance = options.ConvergenceTolerance;
   const double dymax = state.solver.dYmax;

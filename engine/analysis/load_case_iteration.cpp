@@ -22,6 +22,8 @@
 #include "model/node_table.h"
 #include "pycurves/py_framework.h"
 #include "records/loading.h"
+#include "records/mei_table.h"
+#include "records/unit_system.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 #include "text/number_format.h"
@@ -34,7 +36,7 @@ namespace {
 // Axial thrust in the units of the moment-curvature tables (kips in US
 // customary runs).
 double Table_Thrust(const RunState& state) {
-  return state.model.options.IUNITS == 1 ? state.head.Q / 1000.0 : state.head.Q;
+  return state.head.Q / Table_Unit_Scale(state.model.options);
 }
 
 // "Iteration n," then from column 17 "Y(top) =", dYmax, node, Delta dYmax.

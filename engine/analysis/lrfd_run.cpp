@@ -8,17 +8,14 @@
 
 #include "model/node_table.h"
 #include "records/index.h"
+#include "records/mei_table.h"
+#include "records/unit_system.h"
 #include "run/run_state.h"
 #include "section/elastic_sections.h"
 
 namespace ravok {
 
 namespace {
-
-bool Us_Customary(const RunState& state) { return state.model.options.IUNITS == 1; }
-
-// The moment-curvature tables hold thrusts in kips in US customary runs.
-double Table_Thrust_Scale(const RunState& state) { return Us_Customary(state) ? 1000.0 : 1.0; }
 
 // The signed value of largest magnitude among the nodes of a section, the
 // first node of a tie.
@@ -56,7 +53,7 @@ double Interpolated_Capacity(const RunState& state, int s, double thrust, double
   const bool own = mei.nSectionThrusts[si] > 0;
   const int u = own ? mei.nSectionThrusts[si] : mei.nThrusts;
   std::array<double, kMaxThrusts> thrusts{};
-  const double scale = Table_Thrust_Scale(state);
+  const double scale = Table_Unit_Scale(state.model.options);
   for (int t = 0; t < u && t < kMaxThrusts; ++t) {
     thrusts[Ix(t)] = (own ? mei.SectionThrust[si][Ix(t)] : mei.MEI_Thrust[Ix(t)]) * scale;
   }
@@ -180,7 +177,7 @@ void Form_Lrfd_Loads(RunState& state) {
   // The thrusts of the moment-curvature tables, in kips or kN.
   ThrustList& tables = state.model.loading.mc_thrusts;
   tables = lrfd.thrusts.list;
-  const double scale = Table_Thrust_Scale(state);
+  const double scale = Table_Unit_Scale(state.model.options);
   for (int t = 0; t < tables.nThrusts; ++t) tables.thrust[Ix(t)] /= scale;
 }
 

@@ -16,6 +16,8 @@
 
 #include "analysis/fd_solver.h"
 #include "model/node_table.h"
+#include "records/mei_table.h"
+#include "records/unit_system.h"
 #include "run/error_blocks.h"
 #include "run/run_state.h"
 
@@ -24,8 +26,6 @@ namespace ravok {
 namespace {
 
 std::size_t Index(int one_based) { return static_cast<std::size_t>(one_based - 1); }
-
-double Table_Scale(const RunState& state) { return state.model.options.IUNITS == 1 ? 1000.0 : 1.0; }
 
 }  // namespace
 
@@ -94,7 +94,7 @@ double fn_Table_Stiffness(RunState& state, int node, int section, int thrust_ind
   const auto& EI = mei.MEI_EI[s][t];
   const auto& phi = mei.MEI_Curvature[s][t];
   const int n = mei.NumMEIPoints[s][t];
-  const double scale = Table_Scale(state);
+  const double scale = Table_Unit_Scale(state.model.options);
 
   nodes.EI_Initial[n_node] = EI[0] * scale;
   // Below the first point of the curve the section is on its initial
@@ -133,7 +133,7 @@ void Update_Nodal_Stiffness(RunState& state, int thrust_index, double Q) {
   if (state.model.options.i_Analysis_Type < 3) return;
   NodeTable& nodes = state.nodes;
   const MEITable& mei = state.mei;
-  const double scale = Table_Scale(state);
+  const double scale = Table_Unit_Scale(state.model.options);
 
   for (int i = 1; i <= nodes.nNodes; ++i) {
     const auto n = static_cast<std::size_t>(i);

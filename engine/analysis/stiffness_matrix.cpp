@@ -12,6 +12,7 @@
 #include "analysis/lrfd_run.h"
 #include "analysis/optional_analyses.h"
 #include "analysis/run_results.h"
+#include "records/unit_system.h"
 #include "run/error_blocks.h"
 #include "run/messages.h"
 #include "run/run_state.h"
@@ -25,10 +26,10 @@ namespace {
 constexpr double kLeastLoad = 1.0e-7;
 
 double Least_Shear(const RunState& state) {
-  return state.model.options.IUNITS == 1 ? 10.0 : 0.0444822;  // lb; kN
+  return Is_Us_Customary(state.model.options) ? 10.0 : 0.0444822;  // lb; kN
 }
 double Least_Moment(const RunState& state) {
-  return state.model.options.IUNITS == 1 ? 1.0 : 0.0001129848;  // in-lb; kN-m
+  return Is_Us_Customary(state.model.options) ? 1.0 : 0.0001129848;  // in-lb; kN-m
 }
 
 // The maxima of the two series: shear and moment (method 0), deflection and

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "api/output_checks.h"
+#include "records/unit_system.h"
 #include "report/results_json.h"
 #include "run/error_blocks.h"
 #include "run/messages.h"
@@ -54,7 +55,7 @@ void Record_Run_Outcome(RunState& state, int status) {
   for (const WarningCounts::Entry& entry : state.warnings.run_count) {
     outcome.warnings.push_back(Warning_Entry(entry.number, entry.count));
   }
-  results.units = state.model.options.IUNITS == 1 ? 1 : 2;
+  results.units = Is_Us_Customary(state.model.options) ? 1 : 2;
   for (SectionResults& section : results.sections) {
     if (section.section < 1 || section.section > kMaxSections) continue;
     const SectionCapacity& capacity =

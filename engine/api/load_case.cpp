@@ -18,6 +18,7 @@
 #include "analysis/lrfd_run.h"
 #include "analysis/run_results.h"
 #include "model/node_table.h"
+#include "records/unit_system.h"
 #include "report/length_study_report.h"
 #include "report/lrfd_report.h"
 #include "report/plot_file.h"
@@ -105,7 +106,7 @@ void Report_Deflection_Limit(RunState& state) {
              "accuracy,",
              "          the bending stiffness EI of the pile (modulus of elasticity and moment of",
              "          inertia of each section) and the units of the input data: moduli and",
-             state.model.options.IUNITS == 1
+             Is_Us_Customary(state.model.options)
                  ? "          stresses in psi (not ksi), section dimensions in inches; and/or "
                    "increase"
                  : "          stresses in kPa (not MPa), section dimensions in mm; and/or "

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "records/soil_profile.h"
+#include "records/unit_system.h"
 #include "run/input_errors.h"
 #include "run/run_state.h"
 
@@ -75,7 +76,7 @@ constexpr SiRange kSiRanges[] = {
 };
 
 const RangeRow& Range_Of(const RunState& state, Quantity quantity) {
-  if (state.model.options.IUNITS == 2) {
+  if (Is_SI(state.model.options)) {
     for (const SiRange& si : kSiRanges) {
       if (si.quantity == quantity) return si.row;
     }

@@ -7,6 +7,7 @@
 #include "input/input_ranges.h"
 #include "input/input_reader.h"
 #include "input/input_text.h"
+#include "records/unit_system.h"
 #include "run/input_errors.h"
 #include "run/messages.h"
 #include "run/run_state.h"
@@ -23,7 +24,7 @@ constexpr double kDefaultResistanceFactor = 0.75;
 // or meters like every depth of the loading, are stored in inches in US
 // customary runs, as those of the load cases' distributed loads are.
 bool Read_Group_Points(RunState& state, int j, int count, LrfdLoadProfile& profile) {
-  const double depth_factor = state.model.options.IUNITS == 1 ? 12.0 : 1.0;
+  const double depth_factor = Is_Us_Customary(state.model.options) ? kInchesPerFoot : 1.0;
   for (int i = 1; i <= count; ++i) {
     int number = 0;
     double depth = 0.0;

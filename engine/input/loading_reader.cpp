@@ -10,6 +10,7 @@
 #include "input/input_reader.h"
 #include "input/input_text.h"
 #include "input/input_units.h"
+#include "records/unit_system.h"
 #include "run/error_blocks.h"
 #include "run/input_errors.h"
 #include "run/messages.h"
@@ -20,8 +21,6 @@ namespace ravok {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-
-bool Is_US_Customary(const RunState& state) { return state.model.options.IUNITS == 1; }
 
 // Values 1 and 2 of the pile-head load types 1 to 5. A rotational restraint
 // may be set far above any load to mean a nearly fixed head.
@@ -52,7 +51,7 @@ bool Read_Distributed_Profile(RunState& state, DistributedLoadProfile& profile,
   }
   profile = DistributedLoadProfile{};
   if (count < 1) return true;
-  const double depth_factor = Is_US_Customary(state) ? 12.0 : 1.0;
+  const double depth_factor = Is_Us_Customary(state.model.options) ? kInchesPerFoot : 1.0;
   const std::string point_what =
       "distributed-load point: number, depth, load intensity (" + section + ")";
   for (int i = 0; i < count; ++i) {
@@ -93,7 +92,7 @@ bool Read_Movement_Profile(RunState& state, SoilMovementProfile& profile) {
     return false;
   }
   profile = SoilMovementProfile{};
-  const double movement_factor = Is_US_Customary(state) ? 1.0 : 1.0 / 1000.0;
+  const double movement_factor = Is_Us_Customary(state.model.options) ? 1.0 : 1.0 / 1000.0;
   for (int i = 0; i < count; ++i) {
     std::string unused;
     double depth = 0.0;
@@ -286,9 +285,8 @@ void Read_Batter_And_Slope(RunState& state) {
 // after the input echo. Distributed-load depths, soil movements and the slope
 // and batter angles were converted by their readers.
 void Convert_Loading_To_Internal_Units(RunState& state) {
-  if (state.model.options.IUNITS != 1) return;
+  if (!Is_Us_Customary(state.model.options)) return;
   LoadingData& loading = state.model.loading;
-  constexpr double kInchesPerFoot = 12.0;
 
   MultiplierTable& multipliers = loading.multipliers;
   for (int k = 0; k < multipliers.nPoints; ++k) {

@@ -10,6 +10,7 @@
 #include "input/input_ranges.h"
 #include "input/input_reader.h"
 #include "input/input_text.h"
+#include "records/unit_system.h"
 #include "run/input_errors.h"
 #include "run/messages.h"
 #include "run/run_state.h"
@@ -78,7 +79,7 @@ void Read_Axial_Thrust_Loads(RunState& state, bool with_selector) {
 void Build_Axial_Thrust_List(RunState& state) {
   const InputModel& model = state.model;
   const LoadingData& loading = model.loading;
-  const bool us_customary = model.options.IUNITS == 1;
+  const bool us_customary = Is_Us_Customary(model.options);
   const bool bending_only = model.options.i_Analysis_Type == 2;
   const int selector = loading.thrust_input.i_ThrustUnitSelector;
   // Interaction diagrams are computed for the thrusts given for them; a run
@@ -112,7 +113,8 @@ void Build_Axial_Thrust_List(RunState& state) {
   }
 
   if (to_kips) {
-    for (int k = 0; k < list.nThrusts; ++k) list.thrust[static_cast<std::size_t>(k)] /= 1000.0;
+    for (int k = 0; k < list.nThrusts; ++k)
+      list.thrust[static_cast<std::size_t>(k)] /= kPoundsPerKip;
   }
   Sort_Thrusts(list);
   // Keep the first of equal values.

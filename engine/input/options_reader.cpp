@@ -6,6 +6,7 @@
 
 #include "input/input_reader.h"
 #include "input/input_text.h"
+#include "records/unit_system.h"
 #include "run/error_blocks.h"
 #include "run/input_errors.h"
 #include "run/messages.h"
@@ -193,7 +194,7 @@ void Apply_Tolerance(RunState& state, bool& tolerance_checked) {
     return;
   }
   options.ConvergenceTolerance = tolerance;
-  tolerance_checked = options.IUNITS == 1 || options.IUNITS == 2;
+  tolerance_checked = Is_Us_Customary(options) || Is_SI(options);
   Check_Tolerance(state, tolerance);
 }
 
@@ -280,7 +281,7 @@ bool Apply_Setting(Options& options, const std::string& line) {
 // section has been read (a missing line would otherwise leave them at 0).
 void Check_Required_Options(RunState& state, bool tolerance_checked) {
   const Options& options = state.model.options;
-  if (options.IUNITS != 1 && options.IUNITS != 2) {
+  if (!Is_Us_Customary(options) && !Is_SI(options)) {
     Stop_With_Input_Problem(state, kInputErrorOptions,
                             {"The OPTIONS section does not select the unit system."},
                             "Add the line \"Units USCS\" or \"Units SI\" to the OPTIONS section.");

@@ -11,6 +11,7 @@
 #include "input/input_text.h"
 #include "input/input_units.h"
 #include "input/section_reading.h"
+#include "records/unit_system.h"
 #include "report/input_echo.h"
 #include "run/input_errors.h"
 #include "run/messages.h"
@@ -420,7 +421,7 @@ void Read_Sections(RunState& state) {
   table.nPropertyPoints = 2 * count;
   table.point[0].distance = 0.0;
 
-  const bool si = model.options.IUNITS == 2;
+  const bool si = Is_SI(model.options);
   double running_depth = 0.0;
   for (int n = 1; n <= count; ++n) {
     Put_Line(state.messages, "Reading section properties for Section " + std::to_string(n));
@@ -437,8 +438,7 @@ void Read_Sections(RunState& state) {
 }
 
 void Convert_Sections_To_Internal_Units(RunState& state) {
-  if (state.model.options.IUNITS != 1) return;
-  constexpr double kInchesPerFoot = 12.0;
+  if (!Is_Us_Customary(state.model.options)) return;
   SectionTable& table = state.model.sections;
   const int count = std::clamp(state.model.nSections, 0, kMaxSections);
   for (int n = 0; n < count; ++n) {

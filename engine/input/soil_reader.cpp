@@ -21,6 +21,7 @@
 #include "input/input_text.h"
 #include "model/soil_types.h"
 #include "records/soil_profile.h"
+#include "records/unit_system.h"
 #include "run/input_errors.h"
 #include "run/messages.h"
 #include "run/run_state.h"
@@ -38,7 +39,7 @@ std::string End_Text(bool at_top) { return at_top ? "top" : "bottom"; }
 std::string Depth_Text(const RunState& state, double depth, int decimals = 3) {
   std::string text = Format_Fixed(depth, 0, decimals);
   if (state.decimal_comma) Use_Decimal_Comma(text);
-  return text + (state.model.options.IUNITS == 1 ? " ft" : " m");
+  return text + (Is_Us_Customary(state.model.options) ? " ft" : " m");
 }
 
 // Decimals (3 to 9) that show a difference of depths to two significant

@@ -9,15 +9,12 @@
 // ratio, blow counts) are left as read.
 #include "input/input_units.h"
 #include "records/soil_profile.h"
+#include "records/unit_system.h"
 #include "run/run_state.h"
 
 namespace ravok {
 
 namespace {
-
-constexpr double kInchesPerFoot = 12.0;
-constexpr double kSquareInchesPerSquareFoot = 144.0;
-constexpr double kCubicInchesPerCubicFoot = 1728.0;
 
 // Weak rock and vuggy limestone keep their uniaxial compressive strength,
 // read in psi, in the strength slot that the clays fill in psf.
@@ -26,7 +23,7 @@ bool Strength_In_Psi(int type) { return type == kWeakRock || type == kVuggyLimes
 }  // namespace
 
 void Convert_Soil_To_Internal_Units(RunState& state) {
-  if (state.model.options.IUNITS != 1) return;
+  if (!Is_Us_Customary(state.model.options)) return;
   SoilProfile& soil = state.model.soil;
   for (int layer = 0; layer < soil.i_Number_of_Layers; ++layer) {
     soil.XLayerTop[layer] *= kInchesPerFoot;

@@ -6,6 +6,7 @@
 
 #include "model/soil_lookup_detail.h"
 #include "model/soil_types.h"
+#include "records/unit_system.h"
 #include "run/error_blocks.h"
 #include "run/input_errors.h"
 #include "run/messages.h"
@@ -38,8 +39,6 @@ std::string Report_Request_Line(bool rock) {
                           : "Error in fn_c, please report by email to ") +
          std::string(kSupportAddress);
 }
-
-bool US_Units(const RunState& state) { return state.model.options.IUNITS == 1; }
 
 void Put_Exp_Line(OutputFile& file, std::string_view text, double value, std::string_view tail) {
   Put_Text(file, text);
@@ -214,9 +213,9 @@ void Stop_With_No_Interface_Rule(RunState& state, StrengthLookup lookup, double 
   Put_Text(report, rock ? "X value for f(qu) = " : "X depth value for f(c) = ");
   Put_Fixed(report, x, 6, 2);
   Put_Text(report, " " + state.labels.length);
-  if (US_Units(state)) {
+  if (Is_Us_Customary(state.model.options)) {
     Put_Text(report, " = ");
-    Put_Fixed(report, x / 12.0, 6, 2);
+    Put_Fixed(report, x / kInchesPerFoot, 6, 2);
     Put_Text(report, " ft");
   }
   End_Line(report);
@@ -243,8 +242,8 @@ void Stop_With_No_Interface_Rule(RunState& state, StrengthLookup lookup, double 
 }
 
 void Stop_With_Below_Phi_Profile(RunState& state, double x) {
-  const bool us = US_Units(state);
-  const double shown = us ? x / 12.0 : x;
+  const bool us = Is_Us_Customary(state.model.options);
+  const double shown = us ? x / kInchesPerFoot : x;
   Write_Error_Block(
       state, {.kind = ErrorKind::kInputData, .number = 4, .blank_lines_before = 1}, {},
       [&](OutputFile& file) {
@@ -311,8 +310,8 @@ void Stop_With_Below_Cu_Average_Profile(RunState& state, double x, double deepes
 }
 
 void Stop_With_Below_Gamma_Profile(RunState& state, double x) {
-  const bool us = US_Units(state);
-  const double shown = us ? x / 12.0 : x;
+  const bool us = Is_Us_Customary(state.model.options);
+  const double shown = us ? x / kInchesPerFoot : x;
   Write_Error_Block(
       state, {.kind = ErrorKind::kInputData, .number = 15, .blank_lines_before = 1},
       {"An error was encountered due to an incompatibility between the data ",

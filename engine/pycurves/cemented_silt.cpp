@@ -31,6 +31,7 @@
 #include "pycurves/py_model.h"
 #include "pycurves/py_node_record.h"
 #include "pycurves/sand_soil.h"
+#include "records/unit_system.h"
 #include "run/error_blocks.h"
 #include "run/messages.h"
 #include "run/run_state.h"
@@ -201,7 +202,7 @@ void Write_Values_To_Pu(RunState& state, const PYCall& call, const CemStation& c
 // the run has failed.
 bool Build_Curve(RunState& state, const PYCall& call, const PYStation& station, CemStation& c) {
   SoilProfile& profile = state.model.soil;
-  const bool us = state.model.options.IUNITS == 1;
+  const bool us = Is_Us_Customary(state.model.options);
   const auto l = static_cast<std::size_t>(call.layer - 1);
   SandSoil& s = c.soil;
   const double x = station.depth;
@@ -349,7 +350,7 @@ std::array<double, kPrintedPoints> Printed_Deflections(const CemNode& c) {
 }
 
 void Write_Values_To_Pu(RunState& state, const PYCall& call, const CemStation& c) {
-  const bool us = state.model.options.IUNITS == 1;
+  const bool us = Is_Us_Customary(state.model.options);
   const UnitLabels& units = state.labels;
   const SoilProfile& soil = state.model.soil;
   const SandSoil& s = c.soil;
@@ -369,9 +370,11 @@ void Write_Values_To_Pu(RunState& state, const PYCall& call, const CemStation& c
   // Internal units: pci in US customary runs, then pcf on its own line.
   Write_PY_Value(state, "Avg. eff. unit weight to depth ", s.gamma, 5,
                  us ? "pci" : units.unit_weight);
-  if (us) Write_PY_Value(state, "Average Effective Unit Weight", s.gamma * 1728.0, 3, "pcf");
+  if (us)
+    Write_PY_Value(state, "Average Effective Unit Weight", s.gamma * kCubicInchesPerCubicFoot, 3,
+                   "pcf");
   Write_PY_Value(state, "Undrained cohesion", c.c, 3, units.stress);
-  if (us) Write_PY_Value(state, "Undrained cohesion", c.c * 144.0, 3, "psf");
+  if (us) Write_PY_Value(state, "Undrained cohesion", c.c * kSquareInchesPerSquareFoot, 3, "psf");
   Write_PY_Value(state, "Angle of friction, phi", s.phi_deg, 3, " deg.");
   Write_PY_Value(state, "k (interp. from input)", c.k, 3, units.subgrade);
   Write_PY_Angle_Lines(state, call);
@@ -387,7 +390,7 @@ void Write_Values_To_Pu(RunState& state, const PYCall& call, const CemStation& c
 }
 
 void Print_Curve(RunState& state, const PYCall& call, int k, const CemStation& c) {
-  const bool us = state.model.options.IUNITS == 1;
+  const bool us = Is_Us_Customary(state.model.options);
   const UnitLabels& units = state.labels;
   OutputFile& report = state.report;
   Write_Values_To_Pu(state, call, c);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/node_table.h"
+#include "records/unit_system.h"
 #include "run/run_state.h"
 
 namespace ravok {
@@ -51,7 +52,7 @@ void Write_Direct_Multiplier_Lines(RunState& state, const DirectSoil& at) {
 void Print_Direct_PY_Curve(RunState& state, const PYCall& call, int k, const DirectStation& at,
                            const DirectCurvePoints& y, const DirectCurvePoints& p,
                            const DirectPlotLabels& labels) {
-  const bool us = state.model.options.IUNITS == 1;
+  const bool us = Is_Us_Customary(state.model.options);
   DirectCurvePoints y_out{};
   DirectCurvePoints p_out{};
   Print_PY_Heading(state);

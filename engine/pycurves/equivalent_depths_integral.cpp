@@ -16,6 +16,7 @@
 #include "pycurves/equivalent_depths.h"
 #include "pycurves/liquefied_sand_soil.h"
 #include "pycurves/py_model.h"
+#include "records/unit_system.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 #include "text/number_format.h"
@@ -46,7 +47,7 @@ bool Point_Soil(RunState& state, int layer, double x, LayeringSoil& soil) {
   const SoilProfile& profile = state.model.soil;
   const Options& options = state.model.options;
   soil.type = profile.i_SoilLayer_py_Type[static_cast<std::size_t>(layer - 1)];
-  soil.us = options.IUNITS == 1;
+  soil.us = Is_Us_Customary(options);
   soil.cyclic = options.b_CyclicLoading;
   soil.solver = false;
   soil.first_layer = layer == 1;

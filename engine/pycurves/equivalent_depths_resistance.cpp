@@ -13,6 +13,7 @@
 #include "pycurves/liquefied_sand_soil.h"
 #include "pycurves/stiff_clay.h"
 #include "records/soil_profile.h"
+#include "records/unit_system.h"
 
 namespace ravok {
 
@@ -66,7 +67,7 @@ double Sand_A_Table(double x, bool cyclic) {
 double Liquefied_Sand_pu(const LayeringSoil& soil) {
   const double z_t = soil.true_depth;
   const bool hybrid = soil.type == kHybridLiquefiedSand;
-  const double b_m = soil.us ? soil.b * 0.0254 : soil.b;
+  const double b_m = soil.us ? soil.b * kMetresPerInch : soil.b;
   const double z_n =
       fn_Liquefied_Normalized_Depth(soil.us, soil.first_layer, hybrid, z_t, soil.gamma);
   const double limit = fn_Layering_Liquefied_Sand_Limit(b_m, z_n);

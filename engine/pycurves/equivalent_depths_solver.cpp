@@ -14,6 +14,7 @@
 #include "model/node_table.h"
 #include "model/soil_lookup.h"
 #include "pycurves/equivalent_depths.h"
+#include "records/unit_system.h"
 #include "run/error_blocks.h"
 #include "run/messages.h"
 #include "run/run_state.h"
@@ -72,7 +73,7 @@ bool Layer_Top_Soil(RunState& state, int layer, LayeringSoil& soil) {
   const double x = profile.XLayerTop[l];
 
   soil.type = profile.i_SoilLayer_py_Type[l];
-  soil.us = state.model.options.IUNITS == 1;
+  soil.us = Is_Us_Customary(state.model.options);
   soil.cyclic = state.model.options.b_CyclicLoading;
   soil.solver = true;
   const double cos_batter = std::cos(state.model.loading.batter_slope.batter);

@@ -6,6 +6,7 @@
 
 #include "pycurves/equivalent_depths.h"
 #include "pycurves/py_model.h"
+#include "records/unit_system.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 #include "text/report_writer.h"
@@ -15,7 +16,7 @@ namespace ravok {
 void Write_Layering_Table(RunState& state, const LayeringTable& table) {
   OutputFile& report = state.report;
   const SoilProfile& soil = state.model.soil;
-  const bool us = state.model.options.IUNITS == 1;
+  const bool us = Is_Us_Customary(state.model.options);
   Write_Heading(report, "Layering Correction Equivalent Depths of Soil & Rock Layers");
   Write_Lines(report,
               {"         Top of    Equivalent                                                ",

@@ -22,6 +22,7 @@
 #include "pycurves/liquefied_sand_soil.h"
 #include "pycurves/py_model.h"
 #include "pycurves/py_node_record.h"
+#include "records/unit_system.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 #include "text/number_format.h"
@@ -113,8 +114,10 @@ void Place_Known_Branches(HybridStation& s) {
   s.dilative_first = gap > 0.0;
 }
 
-double Meters(const HybridNode& n, double y) { return n.us ? y * 0.0254 : y; }
-double Internal_Length(const HybridNode& n, double y_m) { return n.us ? y_m / 0.0254 : y_m; }
+double Meters(const HybridNode& n, double y) { return n.us ? y * kMetresPerInch : y; }
+double Internal_Length(const HybridNode& n, double y_m) {
+  return n.us ? y_m / kMetresPerInch : y_m;
+}
 double Internal_Force(const HybridNode& n, double p) {
   return n.us ? p * kHybridKNPerMToLbPerIn : p;
 }
@@ -133,7 +136,7 @@ HybridCase Classify(bool t1, bool t2, bool t3) {
 bool Build_Station(RunState& state, const PYCall& call, const PYStation& station,
                    HybridStation& s) {
   const SoilProfile& soil = state.model.soil;
-  s.us = state.model.options.IUNITS == 1;
+  s.us = Is_Us_Customary(state.model.options);
   s.x = station.depth;
   s.p_m = fn_p_Multiplier_at_Depth_X(state, s.x);
   s.y_m = fn_y_Multiplier_at_Depth_X(state, s.x);
@@ -160,7 +163,7 @@ bool Build_Station(RunState& state, const PYCall& call, const PYStation& station
     s.p_ur = std::min((3.0 + s.gamma * z_t / S_r + 0.5 * z_t / s.b) * S_r * s.b, 9.0 * S_r * s.b);
     if (s.us) s.p_ur /= kHybridKNPerMToLbPerIn;
   }
-  s.b_m = s.us ? s.b * 0.0254 : s.b;
+  s.b_m = s.us ? s.b * kMetresPerInch : s.b;
   s.y50 = 2.5 * s.eps50 * s.b_m;
   s.z_n = fn_Liquefied_Normalized_Depth(s.us, call.layer == 1, true, z_t, s.gamma);
   s.dilative = Dilative_Curve(fn_Liquefied_Diameter_Factor(s.b_m, true), s.z_n);
@@ -326,7 +329,7 @@ void Write_Depth_Notes(RunState& state, const PYCall& call, const HybridStation&
 
 void Write_Case_Note(RunState& state, HybridCase curve_case) {
   OutputFile& report = state.report;
-  const bool us = state.model.options.IUNITS == 1;
+  const bool us = Is_Us_Customary(state.model.options);
   switch (curve_case) {
     case HybridCase::kDilativeBelow:
       Write_Lines(report,

@@ -16,6 +16,7 @@
 #include "pycurves/liquefied_sand_soil.h"
 #include "pycurves/py_model.h"
 #include "pycurves/py_node_record.h"
+#include "records/unit_system.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 
@@ -52,7 +53,7 @@ double Liquefied_Sand_p(const LiqSandNode& n, double y) {
 bool Build_Station(RunState& state, const PYCall& call, const PYStation& station,
                    LiqSandStation& s) {
   const SoilProfile& soil = state.model.soil;
-  s.us = state.model.options.IUNITS == 1;
+  s.us = Is_Us_Customary(state.model.options);
   s.x = station.depth;
   s.p_m = fn_p_Multiplier_at_Depth_X(state, s.x);
   s.y_m = fn_y_Multiplier_at_Depth_X(state, s.x);
@@ -61,7 +62,7 @@ bool Build_Station(RunState& state, const PYCall& call, const PYStation& station
   s.gamma = fn_Gamma_Avg_at_Depth_X(state, s.x);
   if (Run_Failed(state)) return false;
   const double z_t = s.x - soil.XLayerTop[0];
-  s.b_m = s.us ? s.b * 0.0254 : s.b;
+  s.b_m = s.us ? s.b * kMetresPerInch : s.b;
   s.z_n = fn_Liquefied_Normalized_Depth(s.us, call.layer == 1, false, z_t, s.gamma);
   s.curve = Dilative_Curve(fn_Liquefied_Diameter_Factor(s.b_m, false), s.z_n);
   return true;
@@ -97,7 +98,8 @@ void Print_Curve(RunState& state, const PYCall& call, int k, const LiqSandStatio
   Write_PY_Diameter(state, s.b);
   Write_PY_Value(state, "Pile diameter in meters ", s.b_m, 3, "m");
   if (s.us) {
-    Write_PY_Value(state, "Average effective unit weight ", s.gamma * 1728.0, 3, units.unit_weight);
+    Write_PY_Value(state, "Average effective unit weight ", s.gamma * kCubicInchesPerCubicFoot, 3,
+                   units.unit_weight);
   } else {
     Write_PY_Value(state, "Average effective unit weight", s.gamma, 5, units.unit_weight);
   }

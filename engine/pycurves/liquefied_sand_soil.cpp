@@ -9,6 +9,7 @@
 #include "model/soil_lookup.h"
 #include "pycurves/py_model.h"
 #include "records/soil_profile.h"
+#include "records/unit_system.h"
 #include "run/run_state.h"
 
 namespace ravok {
@@ -40,10 +41,10 @@ double fn_Liquefied_Diameter_Factor(double b_m, bool hybrid) {
 
 double fn_Liquefied_Normalized_Depth(bool us, bool first_layer, bool hybrid, double z_t,
                                      double gamma) {
-  if (first_layer) return us ? z_t * 0.0254 : z_t;
+  if (first_layer) return us ? z_t * kMetresPerInch : z_t;
   if (!us) return z_t * gamma / 10.0;
-  if (hybrid) return z_t * 0.0254 * gamma * 271.4471312 / 10.0;
-  return (gamma * z_t / 0.0368396) * 0.0254;
+  if (hybrid) return z_t * kMetresPerInch * gamma * 271.4471312 / 10.0;
+  return (gamma * z_t / 0.0368396) * kMetresPerInch;
 }
 
 double fn_Residual_Strength_From_Blows(double N) {
@@ -57,7 +58,7 @@ double fn_Residual_Strength_From_Blows(double N) {
 ResidualStrength fn_Hybrid_Residual_Strength(RunState& state, int layer, double x) {
   constexpr double kPsfPerKPa = 20.8854351212083;
   const SoilProfile& profile = state.model.soil;
-  const bool us = state.model.options.IUNITS == 1;
+  const bool us = Is_Us_Customary(state.model.options);
   const SoilPoint& top = profile.point[static_cast<std::size_t>(Top_Point(layer - 1))];
   const SoilPoint& bottom = profile.point[static_cast<std::size_t>(Bottom_Point(layer - 1))];
   ResidualStrength s;
@@ -65,12 +66,12 @@ ResidualStrength fn_Hybrid_Residual_Strength(RunState& state, int layer, double 
   if (top.residual_strength <= 0.0 && bottom.residual_strength <= 0.0) {
     const double psf = fn_Residual_Strength_From_Blows(s.N);
     s.computed = true;
-    s.value = us ? psf / 144.0 : psf / kPsfPerKPa;
+    s.value = us ? psf / kSquareInchesPerSquareFoot : psf / kPsfPerKPa;
     s.psf_or_kpa = us ? psf : s.value;
     return s;
   }
   const double value = fn_Value_in_Layer(state, layer, x, SoilValue::ResidualStrength);
-  s.value = us ? value / 144.0 : value;
+  s.value = us ? value / kSquareInchesPerSquareFoot : value;
   s.psf_or_kpa = value;
   return s;
 }

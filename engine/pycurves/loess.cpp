@@ -17,6 +17,7 @@
 #include "model/soil_lookup.h"
 #include "pycurves/direct_py_curve.h"
 #include "pycurves/py_node_record.h"
+#include "records/unit_system.h"
 #include "run/error_blocks.h"
 #include "run/messages.h"
 #include "run/run_state.h"
@@ -66,7 +67,7 @@ bool Build_Curve(RunState& state, const PYCall& call, const DirectStation& at, d
   const double s = at.station.length;
   curve.reduced = s < 2.0 * at.b;
   if (curve.reduced) curve.q_c *= s / (2.0 * at.b) + 0.5;
-  curve.y_ref = state.model.options.IUNITS == 1 ? 0.117 : 0.0029718;
+  curve.y_ref = Is_Us_Customary(state.model.options) ? 0.117 : 0.0029718;
   curve.p_u0 = 0.409 * curve.q_c;
   curve.p_u = at.b * curve.p_u0 / (1.0 + 0.24 * std::log(N));
   curve.E_i = curve.p_u / curve.y_ref;

@@ -31,6 +31,7 @@
 #include "model/soil_lookup.h"
 #include "pycurves/direct_py_curve.h"
 #include "pycurves/py_node_record.h"
+#include "records/unit_system.h"
 #include "run/error_blocks.h"
 #include "run/messages.h"
 #include "run/run_state.h"
@@ -263,7 +264,7 @@ bool Build_Curve(RunState& state, int layer, const DirectSoil& soil, double x, d
   static_cast<DirectSoil&>(curve) = soil;
   const SoilProfile& profile = state.model.soil;
   const auto l = static_cast<std::size_t>(layer - 1);
-  const bool us = state.model.options.IUNITS == 1;
+  const bool us = Is_Us_Customary(state.model.options);
   const double b = soil.b;
   v.EI = EI;
   v.gamma = fn_Gamma_Avg_at_Depth_X(state, x);
@@ -329,7 +330,7 @@ bool Build_Curve(RunState& state, int layer, const DirectSoil& soil, double x, d
 
 void Print_Curve(RunState& state, const PYCall& call, int k, const DirectStation& at,
                  const MassRockValues& v, const MassRockCurve& curve) {
-  const bool us = state.model.options.IUNITS == 1;
+  const bool us = Is_Us_Customary(state.model.options);
   const UnitLabels& units = state.labels;
   const std::string& stress = units.stress;
   const std::string& length = units.length;
@@ -339,8 +340,8 @@ void Print_Curve(RunState& state, const PYCall& call, int k, const DirectStation
   Write_PY_Diameter(state, at.b);
   Write_PY_Exp(state, "Bending Stiffness of pile (Initial)", v.EI, us ? "lb-in^2" : "kN-m^2");
   Write_PY_Value(state, "Uniaxial compressive strength", v.sigma_ci, 3, stress);
-  Write_PY_Value(state, "Average Effective Unit Weight", us ? v.gamma * 1728.0 : v.gamma, 3,
-                 units.unit_weight);
+  Write_PY_Value(state, "Average Effective Unit Weight",
+                 us ? v.gamma * kCubicInchesPerCubicFoot : v.gamma, 3, units.unit_weight);
   Write_PY_Value(state, "Poisson's Ratio", v.nu, 4);
   Write_PY_Int(state, "Hoek-Brown Material Index, mi", v.mi);
   Write_PY_Value(state, "Geological Strength Index, GSI", v.GSI, 3);

@@ -18,6 +18,7 @@
 #include "pycurves/direct_py_curve.h"
 #include "pycurves/py_node_record.h"
 #include "pycurves/strength_units.h"
+#include "records/unit_system.h"
 #include "run/run_state.h"
 #include "text/output_file.h"
 #include "text/report_writer.h"
@@ -55,17 +56,17 @@ FieldTest Field_Test_Of(int test_type) {
 
 // Initial p-y modulus from test value v: lb/in3 from psi (blows per ft for
 // the SPT) in US runs; kN/m3 from kPa (blows per 0.3 m) in SI runs, where
-// 6.894757 kPa is 1 psi and 0.0254 m is 1 in.
+// 6.894757 kPa is 1 psi and kMetresPerInch m is 1 in.
 double Initial_Modulus(int test_type, double v, bool us) {
   switch (test_type) {
     case kPiedmontSPT:
-      return us ? 22.0 * v : v * (22.0 * kKPaPerPsi) / 0.0254;
+      return us ? 22.0 * v : v * (22.0 * kKPaPerPsi) / kMetresPerInch;
     case kPiedmontCPT:
-      return us ? 0.813581360593824 * v : v * 0.813581360593824 / 0.0254;
+      return us ? 0.813581360593824 * v : v * 0.813581360593824 / kMetresPerInch;
     case kPiedmontDMT:
-      return us ? 0.076 * v : (v / kKPaPerPsi) * 0.52400155404 / 0.0254;
+      return us ? 0.076 * v : (v / kKPaPerPsi) * 0.52400155404 / kMetresPerInch;
     default:
-      return us ? 0.235 * v : (v / kKPaPerPsi) * 1.6202679631499999 / 0.0254;
+      return us ? 0.235 * v : (v / kKPaPerPsi) * 1.6202679631499999 / kMetresPerInch;
   }
 }
 
@@ -87,7 +88,7 @@ double Piedmont_Resistance(const PiedmontCurve& curve, double y) {
 
 void Print_Curve(RunState& state, const PYCall& call, int k, const DirectStation& at,
                  const PiedmontCurve& curve, int test_type, double v) {
-  const bool us = state.model.options.IUNITS == 1;
+  const bool us = Is_Us_Customary(state.model.options);
   const UnitLabels& units = state.labels;
   const FieldTest test = Field_Test_Of(test_type);
   Write_Direct_PY_Head(state, call, k,
@@ -123,7 +124,7 @@ bool Build_Curve(RunState& state, const PYCall& call, int test_type, const Direc
   v = fn_Value_in_Layer(state, call.layer, at.station.depth, Field_Test_Of(test_type).value);
   if (Run_Failed(state)) return false;
   static_cast<DirectSoil&>(curve) = at;
-  curve.E_py = Initial_Modulus(test_type, v, state.model.options.IUNITS == 1);
+  curve.E_py = Initial_Modulus(test_type, v, Is_Us_Customary(state.model.options));
   curve.y1 = 0.001 * at.b;
   curve.y2 = 0.0375 * at.b;
   curve.K = curve.E_py * at.b;

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "pycurves/py_model.h"
+#include "records/unit_system.h"
 #include "run/run_state.h"
 
 namespace ravok {
@@ -102,7 +103,7 @@ void Store_Secant_Modulus(RunState& state, int node, double Es) {
 }
 
 double Report_Depth(const RunState& state, double x) {
-  return state.model.options.IUNITS == 1 ? x / 12.0 : x;
+  return Is_Us_Customary(state.model.options) ? x / kInchesPerFoot : x;
 }
 
 int PY_Curve_Number(const PYCall& call, int k) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "pycurves/py_model.h"
+#include "records/unit_system.h"
 #include "run/run_state.h"
 #include "text/number_format.h"
 #include "text/plot_fields.h"
@@ -88,15 +89,15 @@ void Write_PY_Angle_Lines(RunState& state, const PYCall& call) {
 }
 
 void Write_PY_Diameter(RunState& state, double b) {
-  const bool us = state.model.options.IUNITS == 1;
+  const bool us = Is_Us_Customary(state.model.options);
   Write_PY_Value(state, "Pile diameter", us ? b : b * 1000.0, 3, state.labels.dimension);
 }
 
 void Print_PY_Heading(RunState& state) {
   OutputFile& report = state.report;
   Put_Blank_Lines(report, 1);
-  Put_Line(report, state.model.options.IUNITS == 1 ? "   y, inches         p, lbs/in   "
-                                                   : "   y, meters          p, kN/m    ");
+  Put_Line(report, Is_Us_Customary(state.model.options) ? "   y, inches         p, lbs/in   "
+                                                        : "   y, meters          p, kN/m    ");
   Put_Line(report, "---------------   ---------------");
 }
 

@@ -20,6 +20,7 @@
 #include "pycurves/py_model.h"
 #include "pycurves/py_node_record.h"
 #include "pycurves/sand_soil.h"
+#include "records/unit_system.h"
 #include "run/error_blocks.h"
 #include "run/messages.h"
 #include "run/run_state.h"
@@ -239,13 +240,13 @@ std::array<double, kPrintedPoints> Printed_Deflections(const ReeseCurve& c) {
 }
 
 void Write_Values(RunState& state, const ReeseCurve& c) {
-  const bool us = state.model.options.IUNITS == 1;
+  const bool us = Is_Us_Customary(state.model.options);
   const UnitLabels& units = state.labels;
   const SandSoil& s = c.soil;
   Write_PY_Value(state, "Pile Diameter", us ? s.b : s.b * 1000.0, 3, units.dimension);
   Write_PY_Value(state, "Angle of Friction", s.phi_deg, 3, "degrees");
-  Write_PY_Value(state, "Average Effective Unit Weight", us ? s.gamma * 1728.0 : s.gamma, 3,
-                 units.unit_weight);
+  Write_PY_Value(state, "Average Effective Unit Weight",
+                 us ? s.gamma * kCubicInchesPerCubicFoot : s.gamma, 3, units.unit_weight);
   Write_PY_Value(state, "k_py", s.k, 3, units.subgrade);
   Write_PY_Value(state, "K active", s.Ka, 3);
   Write_PY_Value(state, "K passive", s.Kp, 3);
@@ -272,7 +273,7 @@ void Write_Values(RunState& state, const ReeseCurve& c) {
 }
 
 void Print_Curve(RunState& state, const PYCall& call, int k, const ReeseCurve& c) {
-  const bool us = state.model.options.IUNITS == 1;
+  const bool us = Is_Us_Customary(state.model.options);
   OutputFile& report = state.report;
   Write_PY_Title(state, c.cyclic ? "p-y Curve in Sand for Cyclic Loading Conditions Computed Using "
                                    "Reese Criteria"

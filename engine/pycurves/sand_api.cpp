@@ -21,6 +21,7 @@
 #include "pycurves/py_model.h"
 #include "pycurves/py_node_record.h"
 #include "pycurves/sand_soil.h"
+#include "records/unit_system.h"
 #include "run/error_blocks.h"
 #include "run/messages.h"
 #include "run/run_state.h"
@@ -144,7 +145,7 @@ bool Build_Curve(RunState& state, const PYCall& call, int k, const PYStation& st
 }
 
 void Write_Values(RunState& state, const PYCall& call, const ApiCurve& c) {
-  const bool us = state.model.options.IUNITS == 1;
+  const bool us = Is_Us_Customary(state.model.options);
   const UnitLabels& units = state.labels;
   const SandSoil& s = c.soil;
   Write_PY_Value(state,
@@ -152,8 +153,8 @@ void Write_Values(RunState& state, const PYCall& call, const ApiCurve& c) {
                     : "Equivalent depth of p-y curve below ground surface",
                  Report_Depth(state, s.z), 3, units.depth);
   Write_PY_Diameter(state, s.b);
-  Write_PY_Value(state, "Average effective unit weight", us ? s.gamma * 1728.0 : s.gamma,
-                 us ? 3 : 5, units.unit_weight);
+  Write_PY_Value(state, "Average effective unit weight",
+                 us ? s.gamma * kCubicInchesPerCubicFoot : s.gamma, us ? 3 : 5, units.unit_weight);
   Write_PY_Angle_Lines(state, call);
   Write_PY_Value(state, "Angle of friction", s.phi_deg, 3, "degrees");
   Write_PY_Value(state, "A", c.A, 5);
@@ -170,7 +171,7 @@ void Write_Values(RunState& state, const PYCall& call, const ApiCurve& c) {
 }
 
 void Print_Curve(RunState& state, const PYCall& call, int k, const ApiCurve& c) {
-  const bool us = state.model.options.IUNITS == 1;
+  const bool us = Is_Us_Customary(state.model.options);
   OutputFile& report = state.report;
   Write_PY_Title(state, c.cyclic ? "p-y Curve Computed Using API Sand Criteria for Cyclic Loading"
                                  : "p-y Curve Computed Using API Sand Criteria for Static Loading");

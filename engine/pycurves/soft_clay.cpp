@@ -22,6 +22,7 @@
 #include "pycurves/py_model.h"
 #include "pycurves/py_node_record.h"
 #include "pycurves/strength_units.h"
+#include "records/unit_system.h"
 #include "run/error_blocks.h"
 #include "run/messages.h"
 #include "run/run_state.h"
@@ -151,7 +152,7 @@ void Report_Modulus_Nan(RunState& state, const SoftClayVariant& variant, int err
 // the run has failed.
 bool Build_Curve(RunState& state, const PYCall& call, const SoftClayVariant& variant, int k,
                  const PYStation& station, SoftClayCurve& curve) {
-  const bool us = state.model.options.IUNITS == 1;
+  const bool us = Is_Us_Customary(state.model.options);
   const SoilProfile& soil = state.model.soil;
   const double x = station.depth;
 
@@ -259,16 +260,18 @@ std::array<double, kPrintedPoints> Printed_Multiples(const SoftClayVariant& vari
 
 void Write_Matlock_Values(RunState& state, const SoftClayCurve& curve, const SlopeFactors& factors,
                           bool many_cycles) {
-  const bool us = state.model.options.IUNITS == 1;
+  const bool us = Is_Us_Customary(state.model.options);
   const UnitLabels& units = state.labels;
   Write_PY_Diameter(state, curve.b);
   Write_PY_Value(state, "Average effective unit weight", curve.gamma, 5,
                  us ? units.subgrade : units.unit_weight);
   if (us)
-    Write_PY_Value(state, "Average effective unit weight", curve.gamma * 1728.0, 5,
-                   units.unit_weight);
+    Write_PY_Value(state, "Average effective unit weight", curve.gamma * kCubicInchesPerCubicFoot,
+                   5, units.unit_weight);
   Write_PY_Value(state, "Undrained cohesion", curve.c, 3, us ? units.stress : units.soil_strength);
-  if (us) Write_PY_Value(state, "Undrained cohesion", curve.c * 144.0, 3, units.soil_strength);
+  if (us)
+    Write_PY_Value(state, "Undrained cohesion", curve.c * kSquareInchesPerSquareFoot, 3,
+                   units.soil_strength);
   Write_PY_Value(state, "Epsilon_50", curve.eps50, 4);
   Write_PY_Value(state, "J (default value)", curve.J, 4);
   Write_PY_Value(state, "Transition depth Xr", Report_Depth(state, curve.x_r), 3, units.depth);
@@ -291,13 +294,13 @@ void Write_Matlock_Values(RunState& state, const SoftClayCurve& curve, const Slo
 
 void Write_Api_Values(RunState& state, const SoftClayCurve& curve, const SlopeFactors& factors,
                       bool many_cycles) {
-  const bool us = state.model.options.IUNITS == 1;
+  const bool us = Is_Us_Customary(state.model.options);
   const UnitLabels& units = state.labels;
   Write_PY_Diameter(state, curve.b);
-  Write_PY_Value(state, "Average effective unit weight", us ? curve.gamma * 1728.0 : curve.gamma, 5,
-                 units.unit_weight);
-  Write_PY_Value(state, "Undrained cohesion", us ? curve.c * 144.0 : curve.c, 3,
-                 units.soil_strength);
+  Write_PY_Value(state, "Average effective unit weight",
+                 us ? curve.gamma * kCubicInchesPerCubicFoot : curve.gamma, 5, units.unit_weight);
+  Write_PY_Value(state, "Undrained cohesion", us ? curve.c * kSquareInchesPerSquareFoot : curve.c,
+                 3, units.soil_strength);
   Write_PY_Value(state, "Epsilon_50", curve.eps50, 3);
   Write_PY_Value(state, "J parameter", curve.J, 3);
   Write_PY_Value(state, "pu_s", curve.c * curve.b * curve.Np_flat, 3, units.line_load);
@@ -319,7 +322,7 @@ void Write_Api_Values(RunState& state, const SoftClayCurve& curve, const SlopeFa
 // Report block and plot records of the curve at printed depth k.
 void Print_Curve(RunState& state, const PYCall& call, const SoftClayVariant& variant, int k,
                  const SoftClayCurve& curve) {
-  const bool us = state.model.options.IUNITS == 1;
+  const bool us = Is_Us_Customary(state.model.options);
   const bool many_cycles = state.model.options.NumberOfCycles >= 2;
   const std::string title = std::string("p-y Curve Computed Using the Soft Clay Criteria") +
                             (variant.input_J ? " with J" : "") +

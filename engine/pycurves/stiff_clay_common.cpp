@@ -10,6 +10,7 @@
 #include "pycurves/py_node_record.h"
 #include "pycurves/stiff_clay.h"
 #include "pycurves/strength_units.h"
+#include "records/unit_system.h"
 #include "run/error_blocks.h"
 #include "run/messages.h"
 #include "run/run_state.h"
@@ -64,7 +65,7 @@ const BandValues& Default_K_Table(bool us, bool cyclic, StiffClayModel model) {
 // Strength outside 500 to 8000 psf (23.94 to 383.04 kPa), the range of the
 // tests behind the criteria.
 void Check_Strength_Range(RunState& state, StiffClayModel model, double c) {
-  const bool us = state.model.options.IUNITS == 1;
+  const bool us = Is_Us_Customary(state.model.options);
   int first_warning = 3051;
   if (model == StiffClayModel::kNoFreeWater) first_warning = 3061;
   if (model == StiffClayModel::kWithK) first_warning = 3261;
@@ -121,7 +122,7 @@ bool Subgrade_K(RunState& state, int layer, StiffClayModel model, StiffClaySoil&
   const double top = profile.k_top[l];
   const bool use_default = model == StiffClayModel::kFreeWater ? top <= 0.0 : top == 0.0;
   if (use_default) {
-    const bool us = state.model.options.IUNITS == 1;
+    const bool us = Is_Us_Customary(state.model.options);
     const int band = Strength_Band(soil.c, Band_Thresholds(us, model));
     soil.k = top;
     if (band > 0) {
@@ -138,7 +139,7 @@ bool Subgrade_K(RunState& state, int layer, StiffClayModel model, StiffClaySoil&
 
 bool Stiff_Clay_Soil(RunState& state, const PYCall& call, StiffClayModel model, int k,
                      const PYStation& station, StiffClaySoil& soil) {
-  const bool us = state.model.options.IUNITS == 1;
+  const bool us = Is_Us_Customary(state.model.options);
   const SoilProfile& profile = state.model.soil;
   soil.x = station.depth;
   soil.p_m = fn_p_Multiplier_at_Depth_X(state, soil.x);
@@ -199,7 +200,7 @@ double fn_Ac_Stiff_Clay(double r) {
 void Write_Stiff_Clay_Table(RunState& state, const PYCall& call, int k, const StiffClaySoil& soil,
                             const StiffClayPoints& y, const StiffClayPoints& p,
                             std::string_view name, std::string_view what) {
-  const bool us = state.model.options.IUNITS == 1;
+  const bool us = Is_Us_Customary(state.model.options);
   StiffClayPoints y_printed{};
   StiffClayPoints p_printed{};
   Print_PY_Heading(state);

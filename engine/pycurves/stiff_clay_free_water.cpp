@@ -26,6 +26,7 @@
 #include "model/soil_lookup.h"
 #include "pycurves/py_node_record.h"
 #include "pycurves/stiff_clay.h"
+#include "records/unit_system.h"
 #include "run/run_state.h"
 #include "text/output_file.h"
 
@@ -157,11 +158,11 @@ StiffClayPoints Printed_Deflections(const FreeWaterCurve& curve) {
 }
 
 void Write_Values(RunState& state, const PYCall& call, const FreeWaterCurve& curve) {
-  const bool us = state.model.options.IUNITS == 1;
+  const bool us = Is_Us_Customary(state.model.options);
   const UnitLabels& units = state.labels;
   const StiffClaySoil& soil = curve.soil;
   const bool cyclic = curve.cyclic;
-  const double strength = us ? 144.0 : 1.0;  // psi to psf
+  const double strength = us ? kSquareInchesPerSquareFoot : 1.0;  // psi to psf
   Write_PY_Value(state, cyclic ? "Equivalent Depth of p-y curve" : "Equivalent depth of p-y curve",
                  Report_Depth(state, soil.z), 3, units.depth);
   Write_PY_Diameter(state, soil.b);
@@ -169,8 +170,8 @@ void Write_Values(RunState& state, const PYCall& call, const FreeWaterCurve& cur
                  soil.c * strength, 3, units.soil_strength);
   Write_PY_Value(state, "Average cohesion between ground surface and depth", curve.c_a * strength,
                  3, units.soil_strength);
-  Write_PY_Value(state, "Average Eff. Unit Weight", us ? soil.gamma * 1728.0 : soil.gamma, 3,
-                 units.unit_weight);
+  Write_PY_Value(state, "Average Eff. Unit Weight",
+                 us ? soil.gamma * kCubicInchesPerCubicFoot : soil.gamma, 3, units.unit_weight);
   Write_PY_Angle_Lines(state, call);
   Write_PY_Value(state, "k", soil.k, 3, units.subgrade);
   Write_PY_Value(state, "Epsilon50", soil.eps50, 3);

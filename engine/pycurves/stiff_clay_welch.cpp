@@ -19,6 +19,7 @@
 
 #include "pycurves/py_node_record.h"
 #include "pycurves/stiff_clay.h"
+#include "records/unit_system.h"
 #include "run/run_state.h"
 #include "text/output_file.h"
 
@@ -96,16 +97,18 @@ StiffClayPoints Printed_Deflections(const WelchCurve& curve) {
 }
 
 void Write_Values(RunState& state, const WelchCurve& curve) {
-  const bool us = state.model.options.IUNITS == 1;
+  const bool us = Is_Us_Customary(state.model.options);
   const UnitLabels& units = state.labels;
   const StiffClaySoil& soil = curve.soil;
   const bool cyclic = curve.cyclic;
   const bool with_k = curve.with_k;
   Write_PY_Diameter(state, soil.b);
-  Write_PY_Value(state, "Undrained cohesion", us ? soil.c * 144.0 : soil.c, 3, units.soil_strength);
+  Write_PY_Value(state, "Undrained cohesion", us ? soil.c * kSquareInchesPerSquareFoot : soil.c, 3,
+                 units.soil_strength);
   const char* unit_weight = "Average effective unit weight";
   if (with_k) unit_weight = cyclic ? "Average Eff. Unit Weight" : "Average eff. unit weight";
-  Write_PY_Value(state, unit_weight, us ? soil.gamma * 1728.0 : soil.gamma, 3, units.unit_weight);
+  Write_PY_Value(state, unit_weight, us ? soil.gamma * kCubicInchesPerCubicFoot : soil.gamma, 3,
+                 units.unit_weight);
   if (with_k) Write_PY_Value(state, cyclic ? "kpy" : "k_py", soil.k, 0, units.subgrade);
   Write_PY_Value(state, with_k && !cyclic ? "Epsilon_50" : "Epsilon-50", soil.eps50, 3);
   Write_PY_Value(state, "Pct", curve.p_ct, 3, units.line_load);

@@ -3,11 +3,11 @@
 // in SI runs (6.894757293168 kPa to the psi).
 #pragma once
 
+#include "records/unit_system.h"
+
 namespace ravok {
 
-inline constexpr double kKPaPerPsi = 6.894757293168;
-
-constexpr double Psf_In_Psi(double psf) { return psf / 144.0; }
-constexpr double Psf_In_KPa(double psf) { return psf / 144.0 * kKPaPerPsi; }
+constexpr double Psf_In_Psi(double psf) { return psf / kSquareInchesPerSquareFoot; }
+constexpr double Psf_In_KPa(double psf) { return psf / kSquareInchesPerSquareFoot * kKPaPerPsi; }
 
 }  // namespace ravok

@@ -13,6 +13,7 @@
 #include "pycurves/direct_py_curve.h"
 #include "pycurves/py_node_record.h"
 #include "pycurves/strength_units.h"
+#include "records/unit_system.h"
 #include "run/run_state.h"
 
 namespace ravok {
@@ -55,7 +56,7 @@ bool Build_Curve(RunState& state, const PYCall& call, const DirectSoil& soil, do
   if (Run_Failed(state)) return false;
   const SoilProfile& profile = state.model.soil;
   if (x > profile.XLayerTop[static_cast<std::size_t>(call.layer - 1)]) {
-    const bool us = state.model.options.IUNITS == 1;
+    const bool us = Is_Us_Customary(state.model.options);
     const double low = us ? kLowStrengthPsi : kLowStrengthPsi * kKPaPerPsi;
     const double high = us ? kHighStrengthPsi : kHighStrengthPsi * kKPaPerPsi;
     if (q_u < low || q_u > high) Raise_PY_Warning(state, 308);

@@ -19,6 +19,7 @@
 #include "pycurves/direct_py_curve.h"
 #include "pycurves/py_node_record.h"
 #include "pycurves/rock_py.h"
+#include "records/unit_system.h"
 #include "run/error_blocks.h"
 #include "run/messages.h"
 #include "run/run_state.h"
@@ -123,7 +124,7 @@ void Report_Yrm_Not_Positive(RunState& state, int layer) {
 
 // Warnings 3071 to 3074: q_u outside its usual range.
 void Check_Strength_Range(RunState& state, double q_u) {
-  if (state.model.options.IUNITS == 1) {
+  if (Is_Us_Customary(state.model.options)) {
     if (q_u < kLowStrengthPsi) Raise_PY_Warning(state, 3071);
     if (q_u > kHighStrengthPsi) Raise_PY_Warning(state, 3072);
   } else {
@@ -189,12 +190,12 @@ bool Build_Curve(RunState& state, const PYCall& call, int k, const DirectSoil& s
 
 void Print_Curve(RunState& state, const PYCall& call, int k, const DirectStation& at,
                  const WeakRockCurve& curve) {
-  const bool us = state.model.options.IUNITS == 1;
+  const bool us = Is_Us_Customary(state.model.options);
   const UnitLabels& units = state.labels;
   Write_Direct_PY_Head(state, call, k, "p-y Curve Computed Using Weak Rock Criteria", 12);
   Write_PY_Diameter(state, at.b);
-  Write_PY_Value(state, "Average effective unit weight", us ? curve.gamma * 1728.0 : curve.gamma, 3,
-                 units.unit_weight);
+  Write_PY_Value(state, "Average effective unit weight",
+                 us ? curve.gamma * kCubicInchesPerCubicFoot : curve.gamma, 3, units.unit_weight);
   Write_PY_Value(state, "Unconfined compressive strength", curve.q_u, 3, units.stress);
   Write_PY_Value(state, "Eir", curve.E_ir, 0, units.stress);
   Write_PY_Value(state, "RQD", curve.RQD, 3, "%");

@@ -12,6 +12,8 @@
 
 #include "records/curve_rows.h"
 #include "records/limits.h"
+#include "records/options.h"
+#include "records/unit_system.h"
 
 namespace ravok {
 
@@ -46,6 +48,13 @@ inline void Size_Section_Curves(MEITable& mei, int section, int thrusts) {
   Size_Curve_Rows(mei.MEI_Moment[s], thrusts);
   Size_Curve_Rows(mei.MEI_EI[s], thrusts);
   Size_Curve_Rows(mei.MEI_Curvature[s], thrusts);
+}
+
+// The tables hold kips, in-kips and kip-in^2 in US customary runs, where
+// the run computes in pounds; SI tables and runs both use kN. A thrust,
+// moment or stiffness of the run divided by this is in table units.
+inline constexpr double Table_Unit_Scale(const Options& options) {
+  return Is_Us_Customary(options) ? kPoundsPerKip : 1.0;
 }
 
 }  // namespace ravok

@@ -7,6 +7,7 @@
 
 #include "analysis/run_results.h"
 #include "records/pile_section.h"
+#include "records/unit_system.h"
 #include "report/length_study_report.h"
 #include "report/plot_file.h"
 #include "run/error_blocks.h"
@@ -65,7 +66,7 @@ void Report_No_Point(RunState& state) {
 
 void Write_Points(RunState& state, const BucklingResults& buckling) {
   OutputFile& report = state.report;
-  const bool us = state.model.options.IUNITS == 1;
+  const bool us = Is_Us_Customary(state.model.options);
   Put_Blank_Lines(report, 2);
   Write_Lines(report,
               {"   Trial          Axial        Pile Head        Maximum        Maximum  ",

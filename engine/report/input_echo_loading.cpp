@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analysis/lrfd_run.h"
+#include "records/unit_system.h"
 #include "report/input_echo_detail.h"
 #include "report/lrfd_report.h"
 #include "run/input_errors.h"
@@ -16,14 +17,13 @@ namespace {
 
 constexpr int kMinCycles = 2;
 constexpr int kMaxCycles = 5000;
-constexpr double kInchesPerFoot = 12.0;
 constexpr int kThrustColumn = 67;  // first column of "Axial Thrust"
 
 void Distributed_Table(RunState& state, const DistributedLoadProfile& profile) {
   OutputFile& report = state.report;
   // Distributed-load depths are stored in inches in US customary runs; they
   // are echoed in feet like every other depth of the input.
-  const double depth_scale = state.model.options.IUNITS == 1 ? 1.0 / kInchesPerFoot : 1.0;
+  const double depth_scale = Is_Us_Customary(state.model.options) ? 1.0 / kInchesPerFoot : 1.0;
   Put_Blank_Lines(report, 1);
   Write_Table_Head(report, "Point           Depth X            Dist. Load", 21, state.labels.depth,
                    41, state.labels.line_load, "-----          ----------          ----------");
@@ -144,7 +144,7 @@ void Echo_Pile_Head_Loading(RunState& state) {
     with_study =
         with_study || state.model.loading.load_cases[static_cast<std::size_t>(j - 1)].b_LengthStudy;
   }
-  const bool us = state.model.options.IUNITS == 1;
+  const bool us = Is_Us_Customary(state.model.options);
   Write_Heading(report, "Pile-head Loading and Pile-head Fixity Conditions");
   Put_Line(report, "Number of loads specified = " + std::to_string(cases));
   Put_Blank_Lines(report, 1);

@@ -1,6 +1,7 @@
 // The page of program options and settings at the head of the input echo.
 #include <string>
 
+#include "records/unit_system.h"
 #include "report/input_echo_detail.h"
 #include "run/run_state.h"
 #include "text/number_format.h"
@@ -149,7 +150,7 @@ void Echo_Program_Options(RunState& state) {
     Put_Line(report, " - Use unfactored loads in computations (conventional analysis)");
   }
   Put_Line(report, "Engineering Units Used for Data Input and Computations:");
-  Put_Line(report, options.IUNITS == 1
+  Put_Line(report, Is_Us_Customary(options)
                        ? " - US Customary System Units (pounds, feet, inches)"
                        : " - International System Units (kilonewtons, meters, millimeters)");
   Put_Blank_Lines(report, 1);
@@ -157,7 +158,7 @@ void Echo_Program_Options(RunState& state) {
   Echo_Output_Options(state, full_analysis);
 
   if (options.ConvergenceTolerance == 0.0) {
-    if (options.IUNITS == 1) {
+    if (Is_Us_Customary(options)) {
       options.ConvergenceTolerance = kDefaultToleranceInches;
       Put_Line(report,
                "(Specified convergence tolerance of 0 reset by program to 0.000001 inches)");

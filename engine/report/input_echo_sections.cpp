@@ -2,6 +2,7 @@
 // points, and the structural properties of every section.
 #include <string>
 
+#include "records/unit_system.h"
 #include "report/input_echo_detail.h"
 #include "run/run_state.h"
 #include "text/report_writer.h"
@@ -252,7 +253,7 @@ class SectionEcho {
 void Echo_Diameter_Table(RunState& state) {
   OutputFile& report = state.report;
   const SectionTable& table = state.model.sections;
-  const bool si = state.model.options.IUNITS != 1;
+  const bool si = !Is_Us_Customary(state.model.options);
   const int points = table.nPropertyPoints;
   Put_Line(report, "Pile diameters used for p-y curve computations are defined using " +
                        std::to_string(points) + " points.");

@@ -4,6 +4,7 @@
 
 #include "model/rock_types.h"
 #include "model/soil_types.h"
+#include "records/unit_system.h"
 #include "report/input_echo_detail.h"
 #include "run/messages.h"
 #include "run/run_state.h"
@@ -77,7 +78,7 @@ class LayerEcho {
   }
   void Cone() { Pair("   Cone tip resistance", &SoilPoint::cone_tip, Labels().stress); }
   const char* Blow_Label() const {
-    return state_.model.options.IUNITS == 1 ? "blows/ft" : "blows/0.3 m";
+    return Is_Us_Customary(state_.model.options) ? "blows/ft" : "blows/0.3 m";
   }
   const UnitLabels& Labels() const { return state_.labels; }
 
@@ -129,7 +130,7 @@ class LayerEcho {
 
   // The (y, p) points of the curves at the top and bottom of a user p-y layer.
   void User_Curves() {
-    const bool us = state_.model.options.IUNITS == 1;
+    const bool us = Is_Us_Customary(state_.model.options);
     for (int end = 0; end < 2; ++end) {
       const UserPYCurve& curve = soil_.user_curve[static_cast<std::size_t>(
           end == 0 ? Top_Point(layer_) : Bottom_Point(layer_))];
@@ -228,7 +229,7 @@ class LayerEcho {
 void Check_Liquefied_Depth(RunState& state, int layer, int code) {
   if (code != kLiquefiedSand && code != kHybridLiquefiedSand) return;
   const SoilProfile& soil = state.model.soil;
-  const bool us = state.model.options.IUNITS == 1;
+  const bool us = Is_Us_Customary(state.model.options);
   const double limit = us ? kLiquefiedDepthLimitFeet : kLiquefiedDepthLimitMeters;
   const double depth = soil.XLayerBottom[static_cast<std::size_t>(layer)] - soil.GroundSurfaceDepth;
   if (depth <= limit) return;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/run_results.h"
+#include "records/unit_system.h"
 #include "report/plot_file.h"
 #include "run/messages.h"
 #include "run/run_state.h"
@@ -52,7 +53,7 @@ void Write_Boundary_Condition(RunState& state, const LoadCase& input) {
 
 void Write_Points(RunState& state, int c, const std::vector<LengthStudyPoint>& points) {
   OutputFile& report = state.report;
-  const bool us = state.model.options.IUNITS == 1;
+  const bool us = Is_Us_Customary(state.model.options);
   Put_Blank_Lines(report, 2);
   // The unit texts are the page's own, "ln-lbs" included.
   Write_Lines(report, {"    Pile       Pile Head       Maximum       Maximum",
@@ -60,7 +61,7 @@ void Write_Points(RunState& state, int c, const std::vector<LengthStudyPoint>& p
                        us ? "    feet         inches        ln-lbs          lbs "
                           : "   meters        meters         kN-m           kN  ",
                        "------------  ------------  ------------  ------------"});
-  const double length_scale = us ? 1.0 / 12.0 : 1.0;  // in -> ft
+  const double length_scale = us ? 1.0 / kInchesPerFoot : 1.0;  // in -> ft
   for (const LengthStudyPoint& point : points) {
     Write_Number(report, point.pile_length * length_scale, 11);
     Write_Number(report, point.head_deflection, 14);

@@ -8,6 +8,7 @@
 
 #include "analysis/lrfd_combinations.h"
 #include "records/index.h"
+#include "records/unit_system.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 #include "text/report_writer.h"
@@ -44,8 +45,6 @@ constexpr LoadTypeTexts kLoadTypes[kLrfdLoadTypes] = {
     {"Special     (Sp)", "Special      (Sp)", "*Sp", "Special Loads"},
 };
 
-bool Us(const RunState& state) { return state.model.options.IUNITS == 1; }
-
 void Put_Int_Line(OutputFile& file, std::string_view label, int value) {
   Put_Line(file, std::string(label) + std::to_string(value));
 }
@@ -60,7 +59,7 @@ void Write_Load_Groups(RunState& state) {
            "Load           Load        Horiz. Force    Moment      Axial Force   Number of  ");
   Put_Line(
       report,
-      Us(state)
+      Is_Us_Customary(state.model.options)
           ? "Group          Type            lbs         in-lbs          lbs       Dist. Lds. "
           : "Group          Type            kN           kN-m           kN        Dist. Lds. ");
   Put_Line(report,
@@ -84,8 +83,9 @@ void Write_Load_Groups(RunState& state) {
                          std::to_string(g) + " = " + std::to_string(profile.nPoints));
     Put_Blank_Lines(report, 1);
     Put_Line(report, "Point           Depth          Distributed Load");
-    Put_Line(report, Us(state) ? "                  in               lb/inch   "
-                               : "                  m                kN/m      ");
+    Put_Line(report, Is_Us_Customary(state.model.options)
+                         ? "                  in               lb/inch   "
+                         : "                  m                kN/m      ");
     Put_Line(report, "-----     ----------------     ----------------");
     for (int p = 1; p <= profile.nPoints; ++p) {
       Put_Int(report, p, 4);
@@ -109,8 +109,9 @@ void Write_Type_Totals(RunState& state) {
   Put_Blank_Lines(report, 1);
   Put_Line(report, "      Load         Horiz. Force     Moment      Axial Force    Number of ");
   Put_Line(report,
-           Us(state) ? "      Type              lbs         in-lbs         lbs           Loads   "
-                     : "      Type              kN           kN-M           kN           Loads   ");
+           Is_Us_Customary(state.model.options)
+               ? "      Type              lbs         in-lbs         lbs           Loads   "
+               : "      Type              kN           kN-M           kN           Loads   ");
   Put_Line(report, "-----------------  ------------  ------------  ------------  ------------");
   for (int k = 1; k <= kLrfdLoadTypes; ++k) {
     const std::size_t i = Ix(k - 1);
@@ -179,7 +180,7 @@ void Write_Factored_Load_Line(OutputFile& report, const LrfdCombination& combina
 void Write_Factored_Loads(RunState& state) {
   OutputFile& report = state.report;
   const LrfdData& data = state.model.loading.lrfd;
-  const bool us = Us(state);
+  const bool us = Is_Us_Customary(state.model.options);
   Put_Blank_Lines(report, 3);
   Put_Line(report, Dashes(78));
   Put_Blanks(report, 18);
@@ -234,7 +235,7 @@ void Put_Combination_Row(OutputFile& report, int c, double a, double b, double d
 void Write_Factored_Totals(RunState& state) {
   OutputFile& report = state.report;
   const LrfdData& data = state.model.loading.lrfd;
-  const bool us = Us(state);
+  const bool us = Is_Us_Customary(state.model.options);
   const bool narrow = state.model.options.b_NarrowReport;
   Put_Blank_Lines(report, 1);
   Put_Underlined(report, "Totals of Factored Loads by Load Combination:");

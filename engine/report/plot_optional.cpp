@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "records/unit_system.h"
 #include "report/plot_file.h"
 #include "run/run_state.h"
 #include "text/number_format.h"
@@ -12,8 +13,6 @@
 namespace ravok {
 
 namespace {
-
-bool Us_Units(const RunState& state) { return state.model.options.IUNITS == 1; }
 
 // Count int5, tab105, label followed by the load case number (intN).
 void Write_Count_Record(RunState& state, int count, const char* label, int load_case) {
@@ -49,7 +48,7 @@ void Write_Plot_Line11a(RunState& state, int load_case, int points) {
 void Write_Plot_Line12(RunState& state, double pile_length, double head_deflection,
                        double max_moment, double max_shear) {
   Write_Reals_Record(state, {pile_length, head_deflection, max_moment, max_shear},
-                     Us_Units(state)
+                     Is_Us_Customary(state.model.options)
                          ? "Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)"
                          : "Line 12: pile length (m), Ytop (m), Max Moment(kN-m), Max Shear(kN)");
 }
@@ -97,10 +96,11 @@ void Write_Plot_Line17(RunState& state, const PushoverStep& step) {
                        step.max_moment_depth, step.max_shear_depth}) {
     Plot_Real15(record, value);
   }
-  Plot_Label(record, Us_Units(state) ? "Line 17: point#, BC#, Top Y(in), Top M(in-lb), "
-                                       "Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft"
-                                     : "Line 17: point#, BC#, Top Y(m), Top M(kN-m), Mmax(kN-m), "
-                                       "PO Shear(kN), X Mmax(m), X MaxV(m)");
+  Plot_Label(record, Is_Us_Customary(state.model.options)
+                         ? "Line 17: point#, BC#, Top Y(in), Top M(in-lb), "
+                           "Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft"
+                         : "Line 17: point#, BC#, Top Y(m), Top M(kN-m), Mmax(kN-m), "
+                           "PO Shear(kN), X Mmax(m), X MaxV(m)");
   Write_Plot_Record(state.plot, record);
 }
 
@@ -110,10 +110,11 @@ void Write_Plot_Line17a(RunState& state, int points, double capacity, double a, 
   Plot_Real15(record, capacity);
   Plot_Real15(record, a);
   Plot_Real15(record, b);
-  Plot_Label(record, Us_Units(state) ? "Line 17a: Num. Buckling points, Buckling capacity (lbs), "
-                                       "a slope, b intercept"
-                                     : "Line 17a: Num. Buckling points, Buckling capacity (kN), a "
-                                       "slope, b intercept");
+  Plot_Label(record, Is_Us_Customary(state.model.options)
+                         ? "Line 17a: Num. Buckling points, Buckling capacity (lbs), "
+                           "a slope, b intercept"
+                         : "Line 17a: Num. Buckling points, Buckling capacity (kN), a "
+                           "slope, b intercept");
   Write_Plot_Record(state.plot, record);
 }
 
@@ -121,8 +122,9 @@ void Write_Plot_Line18(RunState& state, double thrust, double head_deflection, d
                        double max_shear) {
   Write_Reals_Record(
       state, {thrust, head_deflection, max_moment, max_shear},
-      Us_Units(state) ? "Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)"
-                      : "Line 18: axial thrust (kN), Ytop (m), Max Moment (kN-m), Max Shear(kN)");
+      Is_Us_Customary(state.model.options)
+          ? "Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)"
+          : "Line 18: axial thrust (kN), Ytop (m), Max Moment (kN-m), Max Shear(kN)");
 }
 
 }  // namespace ravok

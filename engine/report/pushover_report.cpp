@@ -8,6 +8,7 @@
 #include <string>
 
 #include "analysis/run_results.h"
+#include "records/unit_system.h"
 #include "report/plot_file.h"
 #include "run/messages.h"
 #include "run/run_state.h"
@@ -51,7 +52,7 @@ void Write_Separator(OutputFile& report, int column, bool narrow) {
 
 void Write_Row(RunState& state, const PushoverStep& step, bool narrow) {
   OutputFile& report = state.report;
-  const double depth_scale = state.model.options.IUNITS == 1 ? 1.0 / 12.0 : 1.0;
+  const double depth_scale = Is_Us_Customary(state.model.options) ? 1.0 / kInchesPerFoot : 1.0;
   Put_Int(report, step.step, 5);
   Put_Blanks(report, 3);
   Write_Separator(report, 1, narrow);
@@ -100,7 +101,7 @@ void Report_Pushover(RunState& state) {
   Put_Blank_Lines(report, 2);
 
   const int columns = narrow ? kNarrowColumns : kColumns;
-  const std::size_t units_row = state.model.options.IUNITS == 1 ? 2 : 3;
+  const std::size_t units_row = Is_Us_Customary(state.model.options) ? 2 : 3;
   for (std::size_t row : {std::size_t{0}, std::size_t{1}, units_row}) {
     for (int column = 0; column < columns; ++column) {
       Write_Separator(report, column, narrow);

@@ -8,6 +8,7 @@
 #include "analysis/lrfd_run.h"
 #include "analysis/run_results.h"
 #include "records/pile_section.h"
+#include "records/unit_system.h"
 #include "report/plot_file.h"
 #include "report/results_verification.h"
 #include "run/messages.h"
@@ -20,8 +21,6 @@ namespace ravok {
 namespace {
 
 const std::string kRule(80, '-');
-
-bool Us_Units(const RunState& state) { return state.model.options.IUNITS == 1; }
 
 // "label", tab to column 56, "= ", F12.d, unit. A value too large for F12.d
 // (a rotational stiffness of 1e10 in-lb/rad or more, used to model a fixed
@@ -47,7 +46,7 @@ void Write_Condition_Exp(OutputFile& report, const char* label, double value, co
 
 void Write_Head_Conditions(RunState& state, const LoadCaseSummary& result) {
   OutputFile& report = state.report;
-  const bool us = Us_Units(state);
+  const bool us = Is_Us_Customary(state.model.options);
   const int d = us ? 1 : 3;  // decimals of forces and moments
   const double v1 = result.value1;
   const double v2 = result.value2;
@@ -135,7 +134,7 @@ TableLayout Layout_Of(const RunState& state) {
 
 void Write_Table_Header(RunState& state, const TableLayout& layout) {
   OutputFile& report = state.report;
-  const bool us = Us_Units(state);
+  const bool us = Is_Us_Customary(state.model.options);
   for (int row = 0; row < 4; ++row) {
     for (int k = 0; k < layout.count; ++k) {
       const Column& column = kColumns[layout.columns[k] - 1];
@@ -198,7 +197,7 @@ void Write_Plot_Line10(RunState& state, int i, const NodeResult& node) {
   }
   Plot_Label(plot, "Line 10(");
   Put_Int(plot, i, 3);
-  Put_Line(plot, Us_Units(state)
+  Put_Line(plot, Is_Us_Customary(state.model.options)
                      ? ") : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)"
                      : ") : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)");
 }
@@ -214,7 +213,7 @@ void Write_Node_Rows(RunState& state, const LoadCaseResults& record, Equilibrium
   const bool print_table = !options.b_PrintSummaryOnly;
   // A printing increment of zero (the default) or below prints every node.
   const int increment = options.PrintingIncrement < 1 ? 1 : options.PrintingIncrement;
-  const double depth_scale = Us_Units(state) ? 1.0 / 12.0 : 1.0;
+  const double depth_scale = Is_Us_Customary(state.model.options) ? 1.0 / kInchesPerFoot : 1.0;
   const double thrust = state.head.Q;
   const int m = nodes.nNodes;
   if (print_table) Write_Table_Header(state, layout);
@@ -278,8 +277,8 @@ void Write_Table_Notes(RunState& state) {
 
 void Write_Output_Summary(RunState& state, int load_case, const LoadCaseSummary& result) {
   OutputFile& report = state.report;
-  const bool us = Us_Units(state);
-  const double depth_scale = us ? 1.0 / 12.0 : 1.0;
+  const bool us = Is_Us_Customary(state.model.options);
+  const double depth_scale = us ? 1.0 / kInchesPerFoot : 1.0;
   auto line = [&](const char* label, double value, const char* unit) {
     Put_Text(report, label);
     Write_Number(report, value, 12);

@@ -8,6 +8,7 @@
 
 #include "analysis/lrfd_run.h"
 #include "records/loading.h"
+#include "records/unit_system.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 #include "text/number_format.h"
@@ -146,7 +147,7 @@ void Put_Value(OutputFile& file, int code, const LrfdSectionCheck& row, std::str
 void Write_Table(RunState& state, std::span<const LrfdSectionCheck> rows,
                  std::span<const int> columns, int separator) {
   OutputFile& report = state.report;
-  const bool us = state.model.options.IUNITS == 1;
+  const bool us = Is_Us_Customary(state.model.options);
   for (int line = 0; line < 6; ++line) {
     for (std::size_t k = 0; k < columns.size(); ++k) {
       const LrfdColumn& column = kColumns[columns[k] - 1];
@@ -230,7 +231,7 @@ constexpr GreatestLabels kShearLabels = {
 
 void Write_Greatest_Block(RunState& state, const LrfdSectionCheck& row, bool shear) {
   OutputFile& report = state.report;
-  const bool us = state.model.options.IUNITS == 1;
+  const bool us = Is_Us_Customary(state.model.options);
   const GreatestLabels& labels = shear ? kShearLabels : kMomentLabels;
   const char* unit = shear ? (us ? " lbs" : " kN ") : (us ? " in-lbs" : " kN-m");
   Put_Blank_Lines(report, 1);
@@ -245,7 +246,7 @@ void Write_Greatest_Block(RunState& state, const LrfdSectionCheck& row, bool she
   Put_Labelled_Int(report, labels.node, shear ? row.shear_node : row.moment_node);
   End_Line(report);
   const double depth = shear ? row.shear_depth : row.moment_depth;
-  Put_Labelled_Number(report, labels.depth, us ? depth / 12.0 : depth, us ? " ft" : " m");
+  Put_Labelled_Number(report, labels.depth, us ? depth / kInchesPerFoot : depth, us ? " ft" : " m");
   Put_Labelled_Number(report, labels.developed, shear ? row.developed_shear : row.developed_moment,
                       unit);
   Put_Labelled_Number(report, labels.capacity,

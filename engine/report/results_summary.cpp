@@ -7,6 +7,7 @@
 #include <string>
 
 #include "analysis/run_results.h"
+#include "records/unit_system.h"
 #include "report/plot_file.h"
 #include "report/results.h"
 #include "report/results_lrfd.h"
@@ -121,7 +122,7 @@ std::string Stripped_Number(const RunState& state, double value) {
 
 void Write_Summary_Tables(RunState& state) {
   OutputFile& report = state.report;
-  const bool us = state.model.options.IUNITS == 1;
+  const bool us = Is_Us_Customary(state.model.options);
   const bool narrow = state.model.options.b_NarrowReport;
   Write_Load_Type_Definitions(report, us);
   Write_Response_Header(report, us, narrow);

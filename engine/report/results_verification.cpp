@@ -23,6 +23,7 @@
 #include <cmath>
 #include <string>
 
+#include "records/unit_system.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 #include "text/number_format.h"
@@ -133,7 +134,7 @@ void Update_Equilibrium_Check(EquilibriumCheck& check, int i, double h, double t
 }
 
 void Write_Output_Verification(RunState& state, const EquilibriumCheck& check) {
-  const bool us = state.model.options.IUNITS == 1;
+  const bool us = Is_Us_Customary(state.model.options);
   if (std::fabs(check.max_moment_imbalance) <= fn_Moment_Imbalance_Limit(us)) {
     if (!state.model.options.ib_ComputeKmatrix_1T0F) {
       Write_Lines(state.report,

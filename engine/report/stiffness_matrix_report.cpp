@@ -7,6 +7,7 @@
 #include <string>
 
 #include "analysis/run_results.h"
+#include "records/unit_system.h"
 #include "report/plot_file.h"
 #include "run/messages.h"
 #include "run/run_state.h"
@@ -66,7 +67,7 @@ void Write_Rows(RunState& state, int first, int last, bool pushed) {
 void Report_Stiffness_Matrix(RunState& state) {
   const StiffnessMatrixResults& matrix = state.run_results.stiffness_matrix;
   const int n = matrix.points;
-  const bool us = state.model.options.IUNITS == 1;
+  const bool us = Is_Us_Customary(state.model.options);
   OutputFile& report = state.report;
   Put_Blank_Lines(report, 2);
   Put_Line(report, kRule);

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "records/unit_system.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 
@@ -214,8 +215,6 @@ std::span<const CatalogueEntry> Catalogue(int strand_type) {
       return {};
   }
 }
-
-constexpr double kMetresPerInch = 0.0254;
 
 }  // namespace
 

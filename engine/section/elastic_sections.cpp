@@ -6,6 +6,8 @@
 #include <numbers>
 #include <string>
 
+#include "records/mei_table.h"
+#include "records/unit_system.h"
 #include "run/run_state.h"
 #include "text/plot_fields.h"
 #include "text/report_writer.h"
@@ -22,12 +24,6 @@ constexpr int kElasticPoints = 150;
 constexpr int kYieldPoint = 100;  // elastic-plastic: the point at M = Mp
 
 std::size_t Index(int one_based) { return static_cast<std::size_t>(one_based - 1); }
-
-bool Us_Customary(const RunState& state) { return state.model.options.IUNITS == 1; }
-
-// Moments and stiffnesses of the tables are in kip units in US customary
-// runs (the input is in pounds).
-double Table_Scale(const RunState& state) { return Us_Customary(state) ? 1000.0 : 1.0; }
 
 double Zero_If_Tiny(double value) { return std::fabs(value) < kTinyMoment ? 0.0 : value; }
 
@@ -126,7 +122,7 @@ void Write_MEI_Plot_Records(RunState& state, int section, int thrust_count,
                             const MEIPlotLabels& labels) {
   const MEITable& mei = state.mei;
   const std::size_t s = Index(section);
-  const double capacity_scale = Table_Scale(state);
+  const double capacity_scale = Table_Unit_Scale(state.model.options);
   SectionResults& curves = Section_Curves_Record(state, section, labels.line3);
   std::string record;
   Plot_Int5(record, thrust_count);
@@ -178,7 +174,8 @@ void Build_Elastic_Section(RunState& state, int section) {
   Size_Section_Curves(mei, section, mei.nThrusts);
   const std::size_t s = Index(section);
   // Table units: kip-in^2 (US customary) or kN-m^2.
-  const double EI = record.elastic_modulus * record.inertia_top / Table_Scale(state);
+  const double EI =
+      record.elastic_modulus * record.inertia_top / Table_Unit_Scale(state.model.options);
 
   for (int t = 1; t <= mei.nThrusts; ++t) {
     const std::size_t ti = Index(t);
@@ -196,7 +193,7 @@ void Build_Elastic_Section(RunState& state, int section) {
   Put_Line(state.report,
            "Moment-curvature properties were derived from elastic section properties");
 
-  const bool us = Us_Customary(state);
+  const bool us = Is_Us_Customary(state.model.options);
   const MEIPlotLabels labels{
       "Line 3e : Number of axial thrusts for elastic section",
       us ? "Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. "
@@ -216,7 +213,7 @@ void Build_Elastic_Plastic_Section(RunState& state, int section) {
   MEITable& mei = state.mei;
   Size_Section_Curves(mei, section, mei.nThrusts);
   const std::size_t s = Index(section);
-  const double scale = Table_Scale(state);
+  const double scale = Table_Unit_Scale(state.model.options);
 
   // Input units (lb-in^2 and in-lb, or kN-m^2 and kN-m). The curve rises
   // linearly to Mp at the yield curvature phi_y = Mp / EI (point 100, in
@@ -271,7 +268,7 @@ void Build_Elastic_Plastic_Section(RunState& state, int section) {
   Put_Line(state.report,
            "Moment-curvature properties were derived from elastic-plastic section properties");
 
-  const bool us = Us_Customary(state);
+  const bool us = Is_Us_Customary(state.model.options);
   const MEIPlotLabels labels{
       "Line 3f : Number of axial thrusts for elastic-plastic section",
       us ? "Line 4f : Num. Elas-Plas Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kip) "

@@ -13,6 +13,7 @@
 #include <numbers>
 
 #include "records/index.h"
+#include "records/unit_system.h"
 #include "run/messages.h"
 #include "run/run_state.h"
 #include "section/moment_curvature_curve.h"
@@ -48,9 +49,10 @@ struct CurveSection {
 // Curvature increment of a concrete section: 1.25e-6 rad/in divided by the
 // depth in multiples of 24 in (rounded half up, at least 1).
 double Concrete_Increment(const SectionWork& work) {
-  const double depth_in = work.b_SI ? work.dims.SectionDepth / 0.0254 : work.dims.SectionDepth;
+  const double depth_in =
+      work.b_SI ? work.dims.SectionDepth / kMetresPerInch : work.dims.SectionDepth;
   const double n = std::max(1.0, std::floor(depth_in / 24.0 + 0.5));
-  return (work.b_SI ? 1.25e-6 / 0.0254 : 1.25e-6) / n;
+  return (work.b_SI ? 1.25e-6 / kMetresPerInch : 1.25e-6) / n;
 }
 
 CurveSection Describe_Section(const SectionWork& work) {
@@ -252,7 +254,7 @@ void Store_Curve(RunState& state, int section, const ThrustCurve& curve) {
   const std::size_t ti = Ix(curve.thrust - 1);
   mei.MEI_Thrust[ti] = curve.P;
   mei.NumMEIPoints[si][ti] = curve.nPoints;
-  mei.MEI_MomentCapacity[si][ti] = curve.Mn * (state.section_work.b_SI ? 1.0 : 1000.0);
+  mei.MEI_MomentCapacity[si][ti] = curve.Mn * (state.section_work.b_SI ? 1.0 : kPoundsPerKip);
   for (int k = 1; k <= curve.nPoints; ++k) {
     const CurvePoint& p = curve.point[Ix(k - 1)];
     mei.MEI_Moment[si][ti][Ix(k - 1)] = p.M;

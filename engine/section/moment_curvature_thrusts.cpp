@@ -4,6 +4,8 @@
 #include <string>
 
 #include "records/index.h"
+#include "records/mei_table.h"
+#include "records/unit_system.h"
 #include "run/error_blocks.h"
 #include "run/messages.h"
 #include "run/run_state.h"
@@ -73,7 +75,7 @@ double Ratio_To_Force(double value, const SectionCapacity& cap) {
 // of the list); the thrust number itself when none does.
 int fn_Source_Number(const RunState& state, CurveRunKind kind, double value, int t) {
   const LoadingData& loading = state.model.loading;
-  const double scale = state.model.options.IUNITS == 1 ? 1000.0 : 1.0;
+  const double scale = Table_Unit_Scale(state.model.options);
   if (kind == CurveRunKind::kLrfd) {
     for (int c = 1; c <= loading.lrfd.nCombinations; ++c) {
       if (state.lrfd.thrusts.index[Ix(c - 1)] == t) return c;
@@ -93,7 +95,7 @@ void Interaction_Thrusts(const RunState& state, const SectionCapacity& cap, Thru
                          std::array<int, kMaxThrusts>& source) {
   const ThrustList& input = state.model.loading.thrust_input.list;
   const bool ratios = Thrusts_Are_Ratios(state);
-  const double scale = state.model.options.IUNITS == 1 ? 1000.0 : 1.0;
+  const double scale = Table_Unit_Scale(state.model.options);
   list.nThrusts = 0;
   for (int k = 1; k <= input.nThrusts; ++k) {
     const double v = input.thrust[Ix(k - 1)];

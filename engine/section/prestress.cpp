@@ -8,6 +8,7 @@
 #include <string>
 
 #include "records/index.h"
+#include "records/unit_system.h"
 #include "run/error_blocks.h"
 #include "run/messages.h"
 #include "run/run_state.h"
@@ -132,7 +133,7 @@ void Calc_Bending_Strains_Due_To_Prestressing(RunState& state) {
   SectionMaterials& m = work.materials;
   // The input force is in pounds (US customary) or kN; the moduli in ksi or
   // kPa. Forces of the section analysis are in kips or kN.
-  const double k = work.b_SI ? 1.0 : 1000.0;
+  const double k = work.b_SI ? 1.0 : kPoundsPerKip;
   v.Pi = record.prestress_force / k;
   v.loss = record.prestress_loss;
   v.Pe = (1.0 - v.loss) * v.Pi;

@@ -4,6 +4,7 @@
 #include <numbers>
 #include <string_view>
 
+#include "records/unit_system.h"
 #include "run/run_state.h"
 #include "section/section_capacity.h"
 #include "section/section_report_lines.h"
@@ -207,10 +208,11 @@ void Report_Section_Dimensions(RunState& state) {
   Put_Blank_Lines(report, 1);
   Put_Line(report, Heading(s, w.analysis_type));
   Put_Blank_Lines(report, 1);
-  out.Depth("Length of Section", w.b_SI ? s.length : s.length / 12.0);
+  out.Depth("Length of Section", w.b_SI ? s.length : s.length / kInchesPerFoot);
   // The shear capacity the user gave for the section (pounds or kN).
   if (s.shear_capacity > 0.0) {
-    out.Force("Shear Capacity of Section", w.b_SI ? s.shear_capacity : s.shear_capacity / 1000.0);
+    out.Force("Shear Capacity of Section",
+              w.b_SI ? s.shear_capacity : s.shear_capacity / kPoundsPerKip);
   }
   if (fn_Is_Steel_Type(w.analysis_type)) {
     Steel_Section_Lines(out, state, s);

@@ -1,5 +1,6 @@
 #include "section/section_setup.h"
 
+#include "records/unit_system.h"
 #include "run/run_state.h"
 #include "section/bar_layout.h"
 #include "section/section_geometry.h"
@@ -176,7 +177,7 @@ void Load_Working_Section(RunState& state, int section) {
   SectionWork& work = state.section_work;
   work.section = section;
   work.analysis_type = fn_Section_Analysis_Type(s);
-  work.b_SI = state.model.options.IUNITS == 2;
+  work.b_SI = Is_SI(state.model.options);
   Set_Dimensions(s, work.analysis_type, work.dims, work.outline);
   work.bars = s.bars;
   if (fn_Is_Steel_Type(work.analysis_type)) work.bars.NumBars = 0;

@@ -7,6 +7,8 @@
 #include <array>
 #include <string>
 
+#include "records/mei_table.h"
+#include "records/unit_system.h"
 #include "run/run_state.h"
 #include "section/elastic_sections.h"
 #include "text/output_file.h"
@@ -87,8 +89,8 @@ int Fill_Row(MEITable& mei, std::size_t s, std::size_t t, const UserBendingCurve
 void Build_User_Defined_Section(RunState& state, int section) {
   const PileSection& record = state.model.sections.section[Index(section)];
   const UserBendingCurves& user = record.user;
-  const bool us = state.model.options.IUNITS == 1;
-  const double scale = us ? 1000.0 : 1.0;
+  const bool us = Is_Us_Customary(state.model.options);
+  const double scale = Table_Unit_Scale(state.model.options);
   MEITable& mei = state.mei;
   const std::size_t s = Index(section);
 

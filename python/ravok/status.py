@@ -63,10 +63,14 @@ def _fallback_describe(status: int) -> str:
     return f"The analysis ended with the unknown status {status}."
 
 
-try:
-    from . import _engine
-except ImportError:  # the package used from its sources, without the module
-    _engine = None
+def _engine():
+    """The compiled module, loaded at the first question (reading a run's
+    files needs no engine), or None without it."""
+    try:
+        from . import _engine as engine
+    except ImportError:  # the package used from its sources, without the module
+        return None
+    return engine
 
 
 def exit_code_for_status(status: int) -> int:
@@ -83,7 +87,8 @@ def exit_code_for_status(status: int) -> int:
         0 normal end (warnings included), 1 load cases without solution,
         2 input error, 3 runtime, internal or interface error.
     """
-    return _engine.exit_code_for_status(status) if _engine else _fallback_exit_code(status)
+    engine = _engine()
+    return engine.exit_code_for_status(status) if engine else _fallback_exit_code(status)
 
 
 def describe_status(status: int) -> str:
@@ -99,7 +104,8 @@ def describe_status(status: int) -> str:
     str
         One sentence.
     """
-    return _engine.describe_status(status) if _engine else _fallback_describe(status)
+    engine = _engine()
+    return engine.describe_status(status) if engine else _fallback_describe(status)
 
 
 def status_ended(status: int) -> str:
@@ -116,4 +122,5 @@ def status_ended(status: int) -> str:
         normal, warnings, no_solution, interface_version, input_error,
         runtime_error or internal_error.
     """
-    return _engine.status_ended(status) if _engine else _fallback_ended(status)
+    engine = _engine()
+    return engine.status_ended(status) if engine else _fallback_ended(status)

@@ -39,4 +39,13 @@ import ravok, sys
 run = ravok.run(sys.argv[1], outdir=sys.argv[2])
 sys.exit(0 if run.status == 0 and run.load_cases[0].completed else 1)" "$work/pile.dat" "$work"
 fi
+# The verification manual through the installed host: it finds the package,
+# the problem files (share/ravok/verification) and Python beside itself (not
+# in a sanitizer build either: the package loads its compiled module).
+if [ -f "$build/python/ravok/__init__.py" ] && [ -z "$asan" ]; then
+  test -f "$work/prefix/share/ravok/verification/README.md"
+  "$work/prefix/bin/ravok" verify --only beam-elastic-foundation-short py-soft-clay \
+    --out "$work/verification" >/dev/null
+  grep -q '"passed": 2' "$work/verification/verification.json"
+fi
 echo "installed package works"

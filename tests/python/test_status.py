@@ -20,8 +20,9 @@ ROWS = list(_rows())
 
 @pytest.mark.parametrize("code, exit_code, ended, description", ROWS)
 def test_the_engine_and_the_fallback_agree_with_the_table(code, exit_code, ended, description):
-    assert status._engine is not None, "the compiled module is not on the path"
-    for side in (status._engine, None):
+    engine = status._engine()
+    assert engine is not None, "the compiled module is not on the path"
+    for side in (engine, None):
         if side is None:
             got = (status._fallback_exit_code(code), status._fallback_ended(code),
                    status._fallback_describe(code))

@@ -1,0 +1,13 @@
+"""Exact unit conversions (NIST SP 811): the foot is 0.3048 m and the pound
+(force) 4.4482216152605 N by definition; every other factor follows."""
+
+M_PER_IN = 0.0254
+M_PER_FT = 0.3048
+IN_PER_FT = 12.0
+KN_PER_LB = 4.4482216152605e-3
+KPA_PER_PSI = KN_PER_LB / M_PER_IN**2  # 6.894757293168361
+KPA_PER_PSF = KN_PER_LB / M_PER_FT**2  # 0.04788025898033584
+KN_M3_PER_PCF = KN_PER_LB / M_PER_FT**3  # 0.1570874638462
+KN_M3_PER_PCI = KN_PER_LB / M_PER_IN**3  # 271.447137...
+KN_PER_M_IN_LB_PER_IN = M_PER_IN / KN_PER_LB  # lb/in per kN/m, 5.71014715...
+KNM_PER_INLB = KN_PER_LB * M_PER_IN
