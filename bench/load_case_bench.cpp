@@ -119,7 +119,8 @@ constexpr ModelLayer kModelLayers[] = {
 // The pile P1: a 0.61 m x 12.7 mm steel pipe (E 2.0E+08 kPa), 20 m long,
 // free head at the ground surface, static loading, 300 kN of head shear, in
 // one layer of the given model.
-std::string Model_Problem(int increments, bool summary_only, const ModelLayer& layer) {
+std::string Model_Problem(int increments, bool summary_only, const ModelLayer& layer,
+                          bool accelerated = false) {
   return "RAVOKP10\nTITLE\nP1 pile in " + std::string(layer.name) +
          "\n\n\n\n\nOPTIONS\nUnits SI\nLoading STATIC\nComputeEIOnly NO\n"
          "NumberPileIncrements\n" +
@@ -127,6 +128,7 @@ std::string Model_Problem(int increments, bool summary_only, const ModelLayer& l
          "\nIterationsLimit\n100\nMaxDeflectionLimit\n2.54\nConvergenceTolerance\n2.54E-07\n"
          "PrintSummaryOnly " +
          std::string(summary_only ? "YES\n" : "NO\n1\n") +
+         (accelerated ? "UseAcceleratedIteration YES\n" : "") +
          "END OPTIONS\nSECTIONS\n1\n1\n11\n20\n2\n2.0E+08\n610\n610\n23831.21\n23831.21\n"
          "1.063255E+09\n1.063255E+09\nSOIL LAYERS\n1\n" +
          layer.lines + "LOADING\n1\n1 1 300.0 0.0 0.0 1\nEND\n";
@@ -146,6 +148,19 @@ void BM_ModelLoadCase(benchmark::State& bench) {
 BENCHMARK(BM_ModelLoadCase)
     ->ArgsProduct({benchmark::CreateDenseRange(0, std::size(kModelLayers) - 1, 1), {100, 400}, {1}})
     ->Args({6, 100, 0})
+    ->Unit(benchmark::kMicrosecond);
+
+// The same load cases with the accelerated iteration ("UseAcceleratedIteration
+// YES"): fewer solutions, each a little dearer.
+void BM_ModelLoadCaseAccelerated(benchmark::State& bench) {
+  const ModelLayer& layer = kModelLayers[bench.range(0)];
+  bench.SetLabel(layer.name);
+  const auto state =
+      Set_Up_Load_Case(bench, Model_Problem(static_cast<int>(bench.range(1)), true, layer, true));
+  if (state != nullptr) Time_Load_Case(bench, *state);
+}
+BENCHMARK(BM_ModelLoadCaseAccelerated)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, std::size(kModelLayers) - 1, 1), {100}})
     ->Unit(benchmark::kMicrosecond);
 
 // Argument 1 also writes the JSON results file: the cost of the JSON is

@@ -17,9 +17,11 @@
 #include <iostream>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "api/run_pool.h"
@@ -47,9 +49,16 @@ struct BatchOutcome {
   std::vector<LoadCaseSummary> cases;
 };
 
+// What a batch writes: "--outputs all" (the default) the three files of
+// every input and the summary, "summary" the summary alone, "none" nothing
+// (the exit code and the count of normal ends). Without the per-input files
+// many threads no longer wait on the file system for each other.
+enum class BatchOutputs { kAll, kSummary, kNone };
+
 struct BatchOptions {
   int jobs = 0;
   bool decimal_comma = false;
+  BatchOutputs outputs = BatchOutputs::kAll;
   std::string summary = "batch-summary.csv";
   std::string manifest;
   std::vector<std::string> inputs;
@@ -114,6 +123,19 @@ int Read_Manifest(const std::string& path, std::vector<std::string>& inputs) {
   return code;
 }
 
+bool Outputs_Choice(const std::string& text, BatchOutputs& outputs) {
+  constexpr std::pair<std::string_view, BatchOutputs> kChoices[] = {
+      {"all", BatchOutputs::kAll},
+      {"summary", BatchOutputs::kSummary},
+      {"none", BatchOutputs::kNone}};
+  for (const auto& [name, choice] : kChoices) {
+    if (text != name) continue;
+    outputs = choice;
+    return true;
+  }
+  return false;
+}
+
 int Parse_Options(const std::vector<std::string>& arguments, BatchOptions& options) {
   for (std::size_t i = 1; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
@@ -131,6 +153,10 @@ int Parse_Options(const std::vector<std::string>& arguments, BatchOptions& optio
       options.decimal_comma = true;
     } else if (argument == "--summary") {
       if (!value(options.summary)) return Batch_Usage_Error("--summary needs a file name");
+    } else if (argument == "--outputs") {
+      if (!value(text) || !Outputs_Choice(text, options.outputs)) {
+        return Batch_Usage_Error("--outputs needs all, summary or none");
+      }
     } else if (argument == "--manifest") {
       if (!value(options.manifest)) return Batch_Usage_Error("--manifest needs a file name");
     } else if (!argument.empty() && argument[0] == '-') {
@@ -155,8 +181,9 @@ int Parse_Options(const std::vector<std::string>& arguments, BatchOptions& optio
 }
 
 // The three outputs of every input beside it (STEM.out, STEM.plt,
-// STEM.msg), and the summary. No file may be written twice or replace an
-// input or the manifest: such a batch is refused before any analysis.
+// STEM.msg), and the summary, as far as the batch writes them. No file may
+// be written twice or replace an input or the manifest: such a batch is
+// refused before any analysis.
 int Plan_Jobs(const BatchOptions& options, std::vector<BatchJob>& jobs) {
   std::unordered_map<std::string, std::string> owner;  // file -> what it is
   if (!options.manifest.empty()) {
@@ -174,6 +201,10 @@ int Plan_Jobs(const BatchOptions& options, std::vector<BatchJob>& jobs) {
   for (const std::string& input : options.inputs) {
     BatchJob job;
     job.names = Output_Files_Of(input);
+    if (options.outputs != BatchOutputs::kAll) {
+      jobs.push_back(std::move(job));
+      continue;
+    }
     for (const std::string* output : {&job.names.report, &job.names.plot, &job.names.messages}) {
       const auto [at, added] = owner.emplace(Canonical_File_Name(*output), "an output of " + input);
       if (!added) {
@@ -183,6 +214,7 @@ int Plan_Jobs(const BatchOptions& options, std::vector<BatchJob>& jobs) {
     }
     jobs.push_back(std::move(job));
   }
+  if (options.outputs == BatchOutputs::kNone) return kExitOk;
   if (const auto at = owner.find(Canonical_File_Name(options.summary)); at != owner.end()) {
     return Batch_Usage_Error("the summary " + options.summary + " would replace " + at->second);
   }
@@ -296,7 +328,8 @@ int Batch_Command(const std::vector<std::string>& arguments) {
   std::vector<BatchJob> jobs;
   if (const int code = Plan_Jobs(options, jobs); code != kExitOk) return code;
 
-  const RunEnvironment environment = Host_Environment();
+  RunEnvironment environment = Host_Environment();
+  environment.write_output_files = options.outputs == BatchOutputs::kAll;
   std::vector<BatchOutcome> outcomes(jobs.size());
   Progress progress(jobs.size());
   Run_On_Threads(
@@ -312,6 +345,10 @@ int Batch_Command(const std::vector<std::string>& arguments) {
   for (const BatchOutcome& outcome : outcomes) {
     exit_code = std::max(exit_code, outcome.exit_code);
     if (outcome.exit_code == kExitOk) ++normal;
+  }
+  if (options.outputs == BatchOutputs::kNone) {
+    std::cout << normal << " of " << jobs.size() << " analyses ended normally\n";
+    return exit_code;
   }
   if (!Write_Summary(options.summary, jobs, outcomes)) {
     std::cerr << "ravok batch: cannot write the summary " << options.summary << "\n";

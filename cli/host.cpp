@@ -39,13 +39,15 @@ constexpr CommandUsage kCommandUsage[] = {
      "      the last argument and no INPUT has been named before it.\n"
      "      An error that stops the analysis is told on the standard error stream.\n"},
     {"batch",
-     "  ravok batch [-j N] [--decimal-comma] [--summary FILE] (INPUT... | --manifest FILE)\n"
+     "  ravok batch [-j N] [--decimal-comma] [--summary FILE] [--outputs all|summary|none]\n"
+     "              (INPUT... | --manifest FILE)\n"
      "      Analyse many input data files at once, N at a time (default: one per\n"
      "      core), each writing its three files as run does. A manifest names one\n"
      "      input per line (relative to the manifest's folder; # starts a comment).\n"
      "      Writes a summary CSV (default batch-summary.csv) and exits 0 only when\n"
      "      every analysis ended normally. Nothing is written when the summary or\n"
-     "      an output would replace an input, the manifest or another output.\n"},
+     "      an output would replace an input, the manifest or another output.\n"
+     "      --outputs summary writes the summary alone, none writes no file.\n"},
     {"verify",
      "  ravok verify [--out DIR]\n"
      "      Run the verification manual through this program and write its report,\n"
@@ -166,13 +168,17 @@ int Run_Command(const std::vector<std::string>& arguments) {
   const std::string* outputs[] = {&report, &plot, &messages, &json};
   const char* what[] = {"output report", "plot output file", "runtime message file",
                         "JSON results file"};
-  for (int i = 0; i < (json_requested ? 4 : 3); ++i) {
-    if (Same_File(*outputs[i], input)) {
+  const int files = json_requested ? 4 : 3;
+  const FileIdentity input_identity = File_Identity_Of(input);
+  FileIdentity identities[4];
+  for (int i = 0; i < files; ++i) identities[i] = File_Identity_Of(*outputs[i]);
+  for (int i = 0; i < files; ++i) {
+    if (Same_File(identities[i], input_identity)) {
       return Usage_Error(std::string("the ") + what[i] + " would replace the input data file " +
                          input);
     }
     for (int j = 0; j < i; ++j) {
-      if (Same_File(*outputs[i], *outputs[j])) {
+      if (Same_File(identities[i], identities[j])) {
         return Usage_Error(std::string("the ") + what[i] + " and the " + what[j] +
                            " would be the same file " + *outputs[i]);
       }

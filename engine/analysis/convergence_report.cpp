@@ -116,6 +116,36 @@ void Write_Recommendations(RunState& state) {
   }
 }
 
+// "node 7", "nodes 7 and 9", "nodes 7 to 9", "nodes 3, 7 to 9 and 12".
+std::string Node_List(const IterationCycle& cycle) {
+  const auto range = [&cycle](int r) {
+    const int first = cycle.first[static_cast<std::size_t>(r)];
+    const int last = cycle.last[static_cast<std::size_t>(r)];
+    if (first == last) return std::to_string(first);
+    return std::to_string(first) + (last == first + 1 ? " and " : " to ") + std::to_string(last);
+  };
+  const bool single = cycle.ranges == 1 && cycle.first[0] == cycle.last[0] && !cycle.more;
+  std::string text = single ? "node " : "nodes ";
+  for (int r = 0; r < cycle.ranges; ++r) {
+    if (r > 0) text += r == cycle.ranges - 1 && !cycle.more ? " and " : ", ";
+    text += range(r);
+  }
+  if (cycle.more) text += " and others";
+  return text;
+}
+
+// The cycle the iteration settled into, and the option that may end it.
+void Write_Cycle_Advice(RunState& state) {
+  const IterationCycle& cycle = state.load_case.cycle;
+  if (!cycle.found) return;
+  Write_Lines(
+      state.report,
+      {"", "The iteration has settled into a cycle: from one iteration to the next, the",
+       "deflections of " + Node_List(cycle) + " move back and forth by more than the tolerance.",
+       "The accelerated iteration may converge where this one cycles: add the option line",
+       "UseAcceleratedIteration YES", "to the OPTIONS section of the input data file.", ""});
+}
+
 }  // namespace
 
 void Report_No_Convergence(RunState& state) {
@@ -138,6 +168,7 @@ void Report_No_Convergence(RunState& state) {
                 options.ConvergenceTolerance);
   Put_Blank_Lines(report, 1);
   Write_Recommendations(state);
+  Write_Cycle_Advice(state);
   Stop_With_Error(state, "RUN00010", 210);
 }
 

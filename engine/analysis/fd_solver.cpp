@@ -121,6 +121,15 @@ void Eliminate_From_Tip(RunState& state) {
 
 }  // namespace
 
+void Clear_Convergence_Measures(SolverState& solver) {
+  solver.dYmax = 0.0;
+  solver.dYmax_node = 0;
+  solver.delta_dYmax = 0.0;
+  solver.previous_dYmax = 0.0;
+  solver.Vt = 0.0;
+  solver.non_positive_pivot_node = 0;
+}
+
 void Solve_Pile(RunState& state, int iteration) {
   NodeTable& nodes = state.nodes;
   SolverState& s = state.solver;

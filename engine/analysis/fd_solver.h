@@ -11,11 +11,17 @@
 namespace ravok {
 
 struct RunState;
+struct SolverState;
 
 // Forms and solves the equations for the current stiffnesses, soil moduli,
 // loads and pile-head condition; writes the deflections and the convergence
 // measures. Raises Runtime Error 11 on a small pivot of the head system.
 void Solve_Pile(RunState& state, int iteration);
+
+// The convergence measures of a new nonlinear solution, cleared. The work
+// arrays of the elimination are not: every solution writes each entry it
+// reads before reading it.
+void Clear_Convergence_Measures(SolverState& solver);
 
 // Slope, moment, shear and combined stress of node i (call for i = 1, 2, ...
 // in order: the shear of node i uses the moment of node i - 1).

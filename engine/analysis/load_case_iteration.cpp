@@ -17,7 +17,9 @@
 #include <cmath>
 #include <string>
 
+#include "analysis/accelerated_iteration.h"
 #include "analysis/fd_solver.h"
+#include "analysis/limit_cycle.h"
 #include "analysis/nodal_stiffness.h"
 #include "model/node_table.h"
 #include "pycurves/py_framework.h"
@@ -109,7 +111,7 @@ PileHeadCondition fn_Load_Case_Head(const LoadCase& input) {
 
 void Start_Iteration(RunState& state, const PileHeadCondition& head) {
   state.py = PYState{};
-  state.solver = SolverState{};
+  Clear_Convergence_Measures(state.solver);
   state.head = head;
   const Options& options = state.model.options;
   LoadCaseState& lc = state.load_case;
@@ -128,10 +130,13 @@ IterationOutcome Iterate_Solution(RunState& state, const IterationOptions& optio
   const Options& settings = state.model.options;
   const int limit = settings.IterationsLimit;
   const double tolerance = settings.ConvergenceTolerance;
+  const bool accelerated = settings.b_AcceleratedIteration;
   lc.converged = false;
+  if (accelerated) Start_Accelerated_Iteration(state);
   for (int it = 1; it <= limit; ++it) {
     lc.iteration = it;
     state.nodes.b_AnyBeyondCurve = false;
+    if (accelerated) Keep_Evaluation_Point(state);
     Solve_Pile(state, it);
     if (Run_Failed(state)) return IterationOutcome::kRunError;
     if (state.solver.non_positive_pivot_node > 0) return IterationOutcome::kUnstable;
@@ -140,6 +145,7 @@ IterationOutcome Iterate_Solution(RunState& state, const IterationOptions& optio
     if (std::isnan(y_top) || std::isnan(dymax) || Any_Deflection_Not_A_Number(state)) {
       return IterationOutcome::kNotANumber;
     }
+    if (!accelerated) Keep_Last_Solution(state, it);
     if (options.b_WriteProgress) Write_Progress_Line(state, state.messages, false);
     lc.min_dYmax = it == 1 ? dymax : std::fmin(lc.min_dYmax, dymax);
     if (options.b_WriteProgress && it > limit - 5) Write_Last_Iterations(state, it, limit);
@@ -158,6 +164,8 @@ IterationOutcome Iterate_Solution(RunState& state, const IterationOptions& optio
       lc.converged = true;
       return IterationOutcome::kConverged;
     }
+    // The last solution the limit allows is kept as it stands.
+    if (accelerated && it < limit) Accelerate_Deflections(state);
     Compute_Soil_Moduli(state);
     if (Run_Failed(state)) return IterationOutcome::kRunError;
     if (settings.i_Analysis_Type == 3) {
@@ -166,6 +174,7 @@ IterationOutcome Iterate_Solution(RunState& state, const IterationOptions& optio
       if (Run_Failed(state)) return IterationOutcome::kRunError;
     }
   }
+  if (!accelerated) Find_Limit_Cycle(state);
   return IterationOutcome::kNoConvergence;
 }
 

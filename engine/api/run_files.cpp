@@ -1,5 +1,7 @@
 #include "api/run_files.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -24,10 +26,25 @@ std::string Canonical_File_Name(const std::string& name) {
   return error ? fs::absolute(name, error).lexically_normal().string() : canonical.string();
 }
 
+FileIdentity File_Identity_Of(const std::string& name) {
+  FileIdentity identity;
+  identity.canonical = Canonical_File_Name(name);
+  struct stat status {};
+  if (stat(name.c_str(), &status) == 0) {
+    identity.exists = true;
+    identity.device = static_cast<unsigned long long>(status.st_dev);
+    identity.inode = static_cast<unsigned long long>(status.st_ino);
+  }
+  return identity;
+}
+
+bool Same_File(const FileIdentity& a, const FileIdentity& b) {
+  if (a.canonical == b.canonical) return true;
+  return a.exists && b.exists && a.device == b.device && a.inode == b.inode;
+}
+
 bool Same_File(const std::string& a, const std::string& b) {
-  if (Canonical_File_Name(a) == Canonical_File_Name(b)) return true;
-  std::error_code error;
-  return fs::equivalent(a, b, error) && !error;
+  return Same_File(File_Identity_Of(a), File_Identity_Of(b));
 }
 
 std::string Input_File_Problem(const std::string& name) {

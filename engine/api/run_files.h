@@ -19,8 +19,21 @@ RunFileNames Output_Files_Of(const std::string& input, const std::string& folder
 // whatever way it was named.
 std::string Canonical_File_Name(const std::string& name);
 
+// What tells whether two names are one file, taken once per name: its
+// canonical name and, when the file exists, its device and file number.
+struct FileIdentity {
+  std::string canonical;
+  bool exists = false;
+  unsigned long long device = 0;
+  unsigned long long inode = 0;
+};
+FileIdentity File_Identity_Of(const std::string& name);
+
 // True when the two names are one file: the same canonical name, or, for
-// files that exist, one file reached through different links.
+// files that exist, one file reached through different links. Comparing
+// identities taken once per name costs no further look-up of the file
+// system, however many pairs a host checks.
+bool Same_File(const FileIdentity& a, const FileIdentity& b);
 bool Same_File(const std::string& a, const std::string& b);
 
 // Why `name` cannot be read as an input data file, in plain words (the

@@ -94,12 +94,22 @@ bool Check_Names_Distinct(RunState& state) {
                                Resolve_Path(state.working_directory, state.names.plot),
                                Resolve_Path(state.working_directory, state.names.messages),
                                Resolve_Path(state.working_directory, state.names.json)};
-  // The JSON results file takes part only when one is named.
+  // The JSON results file takes part only when one is named, the three
+  // output files only when they are written.
   const int files = state.names.json.empty() ? 4 : 5;
   const int first = state.media.input_in_memory ? 1 : 0;
-  for (int later = first + 1; later < files; ++later) {
-    for (int earlier = first; earlier < later; ++earlier) {
-      if (!Same_File(paths[later], paths[earlier])) continue;
+  const auto takes_part = [&state, first](int file) {
+    return file >= first &&
+           ((file != 1 && file != 2 && file != 3) || state.environment.write_output_files);
+  };
+  FileIdentity identities[5];
+  for (int file = 0; file < files; ++file) {
+    if (takes_part(file)) identities[file] = File_Identity_Of(paths[file]);
+  }
+  for (int later = 1; later < files; ++later) {
+    for (int earlier = 0; earlier < later; ++earlier) {
+      if (!takes_part(later) || !takes_part(earlier)) continue;
+      if (!Same_File(identities[later], identities[earlier])) continue;
       std::string problem = "Problem:  The name of ";
       problem += kFileDescriptions[later];
       problem += " is the same as the name of ";
@@ -134,6 +144,8 @@ bool Open_Files(RunState& state, InputFile& input_file) {
   const bool comma[] = {state.decimal_comma, false, state.decimal_comma, false};
   const int files = state.names.json.empty() ? 3 : 4;
   for (int i = 0; i < files; ++i) {
+    // Files not written stay closed: what is written to them is dropped.
+    if (i < 3 && !state.environment.write_output_files) continue;
     if (state.media.outputs_in_memory) {
       Open_Memory_Output(*outputs[i], *names[i], comma[i]);
       continue;

@@ -127,6 +127,8 @@ constexpr SwitchOption kSwitches[] = {
     {"ComputePushover NO", &Options::b_ComputePushover, false},
     {"ComputePileBuckling YES", &Options::b_ComputeBuckling, true},
     {"ComputePileBuckling NO", &Options::b_ComputeBuckling, false},
+    {"UseAcceleratedIteration YES", &Options::b_AcceleratedIteration, true},
+    {"UseAcceleratedIteration NO", &Options::b_AcceleratedIteration, false},
     {"PrintPYCurves YES", &Options::b_PrintPYCurves, true},
     {"PrintPYCurves NO", &Options::b_PrintPYCurves, false},
     {"PrintSummaryOnly YES", &Options::b_PrintSummaryOnly, true},

@@ -436,7 +436,10 @@ void PY_Massive_Rock(RunState& state, const PYCall& call) {
         Store_Secant_Modulus(
             s, k, Direct_Secant_Modulus(at, Massive_Rock_Resistance(curve, at.y), curve.K_i));
         return true;
-      });
+      },
+      // K_i grows with the pile's EI^0.284: a node's curve is kept while its
+      // initial stiffness is unchanged.
+      PYStiffnessKey::kYes);
 }
 
 }  // namespace ravok

@@ -178,7 +178,9 @@ void Set_Up_PY_For_Load_Case(RunState& state) {
 
 void Run_Strong_Rock_Initial_Pass(RunState& state) {
   const int layers = state.model.soil.i_Number_of_Layers;
-  bool ran = false;
+  // The node curves built here stay cached for the passes of the iteration:
+  // the massive-rock curve, which depends on the pile's initial stiffness,
+  // is keyed by it and built anew at a node whose stiffness has changed.
   for (int layer = 1; layer <= layers; ++layer) {
     PYCall call;
     if (!Layer_Holds_Nodes(state.nodes, layer, call.first, call.last)) continue;
@@ -187,12 +189,7 @@ void Run_Strong_Rock_Initial_Pass(RunState& state) {
     call.layer = layer;
     entry->routine(state, call);
     RAVOK_RETURN_IF_FAILED(state);
-    ran = true;
   }
-  // The curves were built before the nodal stiffnesses of the load case were
-  // taken from the moment-curvature tables (the massive-rock curve depends on
-  // the pile's initial stiffness): the first pass builds them anew.
-  if (ran) ++state.py_cache.stamp;
 }
 
 void Update_Layer_Soil_Moduli(RunState& state, int layer) {

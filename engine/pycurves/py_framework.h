@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <type_traits>
 #include <vector>
 
@@ -25,24 +26,28 @@ struct RunState;
 // current.
 void Size_PY_Node_Cache(PYNodeCache& cache, int nodes);
 
-// The cached record of node `node`, when one was stored in this load case.
+// The cached record of node `node`, when one was stored in this load case:
+// the record itself, in the cache, valid until the next Cache_At_Node of
+// that node or the next load case.
 template <class Record>
-bool Cached_At_Node(const PYNodeCache& cache, int node, Record& record) {
+const Record* Cached_Entry_At_Node(const PYNodeCache& cache, int node) {
   static_assert(std::is_trivially_copyable_v<Record> &&
-                sizeof(Record) <= sizeof(double) * PYNodeCache::kSlots);
+                sizeof(Record) <= sizeof(double) * PYNodeCache::kSlots &&
+                alignof(Record) <= alignof(double));
   const auto n = static_cast<std::size_t>(node);
-  if (n >= cache.node_stamp.size() || cache.node_stamp[n] != cache.stamp) return false;
-  std::memcpy(static_cast<void*>(&record), cache.values[n].data(), sizeof(Record));
-  return true;
+  if (n >= cache.node_stamp.size() || cache.node_stamp[n] != cache.stamp) return nullptr;
+  return std::launder(reinterpret_cast<const Record*>(cache.values[n].data()));
 }
 
+// Stores a copy of `record` as the cached record of node `node`.
 template <class Record>
 void Cache_At_Node(PYNodeCache& cache, int node, const Record& record) {
   static_assert(std::is_trivially_copyable_v<Record> &&
-                sizeof(Record) <= sizeof(double) * PYNodeCache::kSlots);
+                sizeof(Record) <= sizeof(double) * PYNodeCache::kSlots &&
+                alignof(Record) <= alignof(double));
   const auto n = static_cast<std::size_t>(node);
   if (n >= cache.node_stamp.size()) return;
-  std::memcpy(cache.values[n].data(), &record, sizeof(Record));
+  ::new (static_cast<void*>(cache.values[n].data())) Record(record);
   cache.node_stamp[n] = cache.stamp;
 }
 

@@ -17,7 +17,10 @@
 //     layers above the layer (0: equivalent depth, else true depth);
 //   - static or cyclic loading and the number of cycles;
 //   - on sloping ground, the class of the direction value (the passive wedge
-//     is smaller pushing downhill than uphill), PY_Direction_Class.
+//     is smaller pushing downhill than uphill), PY_Direction_Class;
+//   - for a curve that depends on the pile's initial bending stiffness at
+//     the node (massive rock), that stiffness, which the moment-curvature
+//     tables may change from one load case's start to its iterations.
 // Any change rebuilds the record. Warnings a build raises through
 // Raise_PY_Warning are kept with the record and raised again at each reuse,
 // so that the warning counts are those of a build in every pass.
@@ -42,6 +45,7 @@ struct PYNodeKey {
   std::int8_t direction = 0;
   bool first = false;  // the first node of its layer
   bool cyclic = false;
+  double stiffness = 0.0;  // EI_Initial at the node, for curves keyed by it
   friend bool operator==(const PYNodeKey&, const PYNodeKey&) = default;
 };
 
@@ -78,25 +82,35 @@ bool End_PY_Node_Build(RunState& state, PYNodeWarnings& warnings);
 // Raises the warnings kept with a reused record.
 void Replay_PY_Warnings(RunState& state, const PYNodeWarnings& warnings);
 
+// Whether a model's node records depend on the pile's initial bending
+// stiffness at the node (PYNodeKey::stiffness).
+enum class PYStiffnessKey { kNo, kYes };
+
 // New secant moduli for the nodes of call `call` (not in printing mode)
 // from the model's build and evaluate steps, building each node's record
-// only when the cache holds none for the node's key.
+// only when the cache holds none for the node's key. A cached record is
+// evaluated where it lies.
 template <class Record, class Build, class Evaluate>
 void Update_PY_Node_Moduli(RunState& state, const PYCall& call, const Build& build,
-                           const Evaluate& evaluate) {
+                           const Evaluate& evaluate,
+                           PYStiffnessKey stiffness = PYStiffnessKey::kNo) {
   for (int k = call.first; k <= call.last; ++k) {
     const PYStation station = PY_Station(state, call, k);
-    const PYNodeKey key = PY_Node_Key(state, call, k, station);
-    PYNodeEntry<Record> entry;
-    if (Cached_At_Node(state.py_cache, k, entry) && entry.key == key) {
-      Replay_PY_Warnings(state, entry.warnings);
-    } else {
-      Begin_PY_Node_Build(state);
-      entry.record = Record{};
-      if (!build(state, call, k, station, entry.record)) return;
-      entry.key = key;
-      if (End_PY_Node_Build(state, entry.warnings)) Cache_At_Node(state.py_cache, k, entry);
+    PYNodeKey key = PY_Node_Key(state, call, k, station);
+    if (stiffness == PYStiffnessKey::kYes) {
+      key.stiffness = state.nodes.EI_Initial[static_cast<std::size_t>(k)];
     }
+    const auto* cached = Cached_Entry_At_Node<PYNodeEntry<Record>>(state.py_cache, k);
+    if (cached != nullptr && cached->key == key) {
+      Replay_PY_Warnings(state, cached->warnings);
+      if (!evaluate(state, k, station, cached->record)) return;
+      continue;
+    }
+    PYNodeEntry<Record> entry{};
+    Begin_PY_Node_Build(state);
+    if (!build(state, call, k, station, entry.record)) return;
+    entry.key = key;
+    if (End_PY_Node_Build(state, entry.warnings)) Cache_At_Node(state.py_cache, k, entry);
     if (!evaluate(state, k, station, entry.record)) return;
   }
 }

@@ -2,6 +2,8 @@
 // the current load case, and how an iteration ended.
 #pragma once
 
+#include <array>
+
 namespace ravok {
 
 // The pile-head condition of the solution being made (internal units).
@@ -15,6 +17,18 @@ struct PileHeadCondition {
   double Q = 0.0;     // axial thrust, compression positive (lb; kN)
 };
 
+// The cycle a plain iteration settled into when it ran out of iterations:
+// its changes of deflection no longer shrink and the nodes listed (ranges
+// of node numbers) move back and forth from one solution to the next.
+struct IterationCycle {
+  static constexpr int kMaxRanges = 8;
+  bool found = false;
+  int ranges = 0;
+  bool more = false;  // further nodes beyond the ranges held
+  std::array<int, kMaxRanges> first{};
+  std::array<int, kMaxRanges> last{};
+};
+
 // Iteration state of the current load case.
 struct LoadCaseState {
   int load_case = 0;  // 1-based number of the load case being analysed
@@ -25,6 +39,7 @@ struct LoadCaseState {
   // A type-4 load case that failed to converge leaves its Runtime Error 10
   // standing for the next load case to clear.
   bool type4_without_convergence = false;
+  IterationCycle cycle;  // set when the iterations limit is reached
 };
 
 // How an iteration ended.

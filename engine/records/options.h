@@ -29,6 +29,11 @@ struct Options {
   int IterationsLimit = 0;
   double MaxDeflectionLimit = 0.0;
   double ConvergenceTolerance = 0.0;
+  // "UseAcceleratedIteration YES": the deflections at which the p-y curves
+  // and the moment-curvature tables are evaluated are extrapolated from the
+  // latest solutions (analysis/accelerated_iteration.h) instead of being
+  // the latest solution itself.
+  bool b_AcceleratedIteration = false;
   bool b_PrintPYCurves = false;
   bool b_PrintSummaryOnly = false;
   int PrintingIncrement = 0;

@@ -35,6 +35,10 @@ void Echo_Analysis_Controls(RunState& state) {
   Labelled_Field(report, " - Maximum allowable deflection",
                  Format_Fixed(options.MaxDeflectionLimit, 12, 4), state.labels.length);
   Write_Labelled_Int(report, " - Number of pile increments", options.NumberPileIncrements);
+  // Only an input that asks for it gets the line.
+  if (options.b_AcceleratedIteration) {
+    Put_Line(report, " - Accelerated iteration (Anderson mixing of the nodal deflections)");
+  }
   Put_Blank_Lines(report, 1);
 
   Put_Line(report, "Loading Type and Number of Cycles of Loading:");

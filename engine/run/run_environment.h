@@ -28,6 +28,12 @@ struct RunEnvironment {
   // is zero.
   bool fixed_clock = false;
   CalendarTime fixed_time{};
+  // False: the output report, the plot output file and the runtime message
+  // file are not created (their text is dropped as it is written) and their
+  // names are not checked; the results record and, when one is named, the
+  // JSON results file are still filled. For hosts that want only the
+  // results of many analyses.
+  bool write_output_files = true;
 };
 
 // True for a date of the Gregorian calendar in years 1 to 9999 (the report

@@ -7,8 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "records/accelerated_iteration_state.h"
 #include "records/input_model.h"
 #include "records/input_text.h"
+#include "records/last_solutions.h"
 #include "records/limits.h"
 #include "records/load_case_state.h"
 #include "records/lrfd_state.h"
@@ -117,9 +119,11 @@ struct RunState {
   SectionWork section_work;                                      // the section being sliced
   std::array<SectionCapacity, kMaxSections> section_capacity{};  // per section, 0-based
   SolverState solver;
+  AcceleratedIterationState accelerated;  // "UseAcceleratedIteration YES" only
   NodeResults results;
   PileHeadCondition head;
   LoadCaseState load_case;
+  LastSolutions last_solutions;  // the last solutions the iterations limit allows
   PYState py;
   PYNodeCache py_cache;         // per-node curve parameters of the current load case
   SoilLookupState soil_lookup;  // interface flags left by the soil lookups

@@ -98,13 +98,21 @@ int Fixed_Direct(char* out, double value, int width, int decimals) {
 // The exponent of an Ew.d field, four characters: E+dd, or a three-digit
 // exponent with its sign and no letter E. Returns the end of what it wrote.
 char* Write_Exponent(char* p, int exponent) {
-  const int magnitude = std::abs(exponent);
-  if (magnitude <= 99) *p++ = 'E';
-  *p++ = exponent < 0 ? '-' : '+';
-  if (magnitude > 99) *p++ = static_cast<char>('0' + magnitude / 100);
-  *p++ = static_cast<char>('0' + magnitude / 10 % 10);
-  *p++ = static_cast<char>('0' + magnitude % 10);
-  return p;
+  const auto magnitude = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
+  const char sign = exponent < 0 ? '-' : '+';
+  if (magnitude <= 99) {
+    p[0] = 'E';
+    p[1] = sign;
+    p[2] = decimal_digits_detail::kDigitPairs[2 * magnitude];
+    p[3] = decimal_digits_detail::kDigitPairs[2 * magnitude + 1];
+    return p + 4;
+  }
+  const unsigned tens = magnitude % 100;
+  p[0] = sign;
+  p[1] = static_cast<char>('0' + magnitude / 100);
+  p[2] = decimal_digits_detail::kDigitPairs[2 * tens];
+  p[3] = decimal_digits_detail::kDigitPairs[2 * tens + 1];
+  return p + 4;
 }
 
 // Ew.d written in one pass for a field of 1 to 40 columns and 1 to 17
@@ -127,7 +135,12 @@ int Exp_Direct(char* out, double value, int width, int decimals) {
   if (negative) *p++ = '-';
   if (zero) *p++ = '0';
   *p++ = '.';
-  Write_Decimal_Digits(digits, decimals, p);
+  // Up to nine digits (every layout of the reports) in 32-bit arithmetic.
+  if (decimals <= 9) {
+    Write_Short_Digits(static_cast<unsigned>(digits), decimals, p);
+  } else {
+    Write_Decimal_Digits(digits, decimals, p);
+  }
   p += decimals;
   Write_Exponent(p, power + 1);
   return width;

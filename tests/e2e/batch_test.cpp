@@ -119,6 +119,51 @@ TEST(Batch, FilesAndSummaryEqualThoseOfOneRunPerInput) {
       << rows[1];
 }
 
+// "--outputs summary" writes the summary alone, with the rows of a batch
+// that writes everything (the seconds apart); "--outputs none" writes no
+// file at all; both end with the same exit code. Inputs whose outputs would
+// share their names are then no conflict.
+TEST(Batch, OutputsSummaryOrNoneWriteNoFileOfTheInputs) {
+  TempDir dir;
+  std::string names;
+  for (const Input& input : Mixed_Inputs()) {
+    Write_File(dir.File(input.name), input.text);
+    names += std::string(" ") + input.name;
+  }
+  names += " missing.dat";
+  const auto rows_without_seconds = [&dir](const std::string& file) {
+    std::vector<std::string> rows;
+    for (const std::string& row : Lines_Of(Read_File(dir.File(file)))) {
+      rows.push_back(row.substr(0, row.rfind(',')));
+    }
+    return rows;
+  };
+  const Outcome all = Run_Cli(dir, "batch -j 3 --summary all.csv" + names, kFixedClock);
+  EXPECT_EQ(all.exit_code, 66) << all.out;
+  for (const char* stem : {"normal", "no-solution", "input-error", "runtime-error"}) {
+    for (const char* extension : {".out", ".plt", ".msg"}) {
+      ASSERT_TRUE(std::filesystem::remove(dir.File(std::string(stem) + extension)));
+    }
+  }
+  const Outcome summary =
+      Run_Cli(dir, "batch -j 3 --outputs summary --summary s.csv" + names, kFixedClock);
+  EXPECT_EQ(summary.exit_code, 66) << summary.out;
+  EXPECT_EQ(rows_without_seconds("s.csv"), rows_without_seconds("all.csv"));
+  const Outcome none = Run_Cli(dir, "batch -j 3 --outputs none --summary n.csv" + names);
+  EXPECT_EQ(none.exit_code, 66) << none.out;
+  EXPECT_NE(none.out.find("1 of 5 analyses ended normally\n"), std::string::npos) << none.out;
+  EXPECT_FALSE(File_Exists(dir.File("n.csv")));
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    const std::string extension = entry.path().extension().string();
+    EXPECT_TRUE(extension != ".out" && extension != ".plt" && extension != ".msg") << entry.path();
+  }
+
+  Write_File(dir.File("a.dat"), Input_Of(Problem{}));
+  Write_File(dir.File("a.txt"), Input_Of(Problem{}));
+  EXPECT_EQ(Run_Cli(dir, "batch --outputs summary --summary a.csv a.dat a.txt").exit_code, 0);
+  EXPECT_EQ(Run_Cli(dir, "batch --outputs some a.dat").exit_code, 64);
+}
+
 // A manifest names its inputs relative to its own folder; comments and
 // blank lines are skipped.
 TEST(Batch, ManifestNamesInputsRelativeToItsFolder) {

@@ -28,6 +28,7 @@ TEST(OptionsReader, MinimalFileReadsWithoutError) {
   EXPECT_DOUBLE_EQ(options.MaxDeflectionLimit, 100.0);
   EXPECT_DOUBLE_EQ(options.ConvergenceTolerance, 1.0e-5);
   EXPECT_TRUE(options.b_OppositeDirectionForBatterAndMovement);
+  EXPECT_FALSE(options.b_AcceleratedIteration);
   EXPECT_EQ(result.state->model.title[0], "Test problem");
   EXPECT_EQ(result.messages,
             "Input of data begun\n\nReading title data\nReading analysis options\n");
@@ -39,7 +40,7 @@ TEST(OptionsReader, SwitchesAndValuesAreStored) {
       "UseLRFD YES\nLoading CYCLIC\n100\nUseDistributedLoading ALL\nUseSoilMovement ONE\n"
       "ComputeKmatrix YES\nPrintSummaryOnly NO\n0\nPrintNarrowReport YES\n"
       "ComputeInteraction YES\nACI318\nUseOpppositeDirectionLoadforBatterandSoilMovement NO\n"
-      "UseLRFD Yes\n"));
+      "UseAcceleratedIteration YES\nUseLRFD Yes\n"));
   ASSERT_EQ(result.status(), 0) << result.report;
   const Options& options = result.state->model.options;
   EXPECT_TRUE(options.b_UseLRFD);  // "UseLRFD Yes" is not an option line and is ignored
@@ -52,6 +53,7 @@ TEST(OptionsReader, SwitchesAndValuesAreStored) {
   EXPECT_TRUE(options.b_NarrowReport);
   EXPECT_EQ(options.InteractionCode, 2);
   EXPECT_FALSE(options.b_OppositeDirectionForBatterAndMovement);
+  EXPECT_TRUE(options.b_AcceleratedIteration);
 }
 
 struct ErrorCase {

@@ -528,5 +528,25 @@ TEST(RockProfileTest, SocketUnderSoftClayIsContinuousAcrossTheInterface) {
   EXPECT_GT(std::fabs(nodes[i + 1].soil_reaction), std::fabs(nodes[i - 1].soil_reaction));
 }
 
+// The node curve of massive rock follows the pile's initial bending
+// stiffness: at zero deflection Es = K_i, proportional to EI^0.284, so
+// doubling EI_Initial at one node between two passes of a load case scales
+// that node's modulus by 2^0.284 and leaves the others as they were.
+TEST(MassiveRockTest, NodeCurveFollowsThePileStiffness) {
+  PYRun run(Pile_Input("", {kMassRock}, "", ""));
+  RunState& state = run.state();
+  run.Deflect_All(0.0);
+  Set_Up_PY_For_Load_Case(state);
+  Compute_Soil_Moduli(state);
+  ASSERT_EQ(run.status(), 0);
+  const double K_i = 190842.52824164217;  // at 1 ft, as above
+  EXPECT_NEAR(state.nodes.Es_Node[3], K_i, 1e-9 * K_i);
+  const double other = state.nodes.Es_Node[5];
+  state.nodes.EI_Initial[3] *= 2.0;
+  Compute_Soil_Moduli(state);
+  EXPECT_NEAR(state.nodes.Es_Node[3], K_i * std::pow(2.0, 0.284), 1e-9 * K_i);
+  EXPECT_EQ(state.nodes.Es_Node[5], other);
+}
+
 }  // namespace
 }  // namespace ravok::test

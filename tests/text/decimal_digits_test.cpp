@@ -53,6 +53,16 @@ std::vector<double> Sample_Magnitudes() {
     values.push_back(k * 0.001 + 0.0005);
     values.push_back(9.9999999 + k * 1.0e-9);
     values.push_back(std::pow(10.0, k % 40 - 20));
+    // Round values, which scale to integers or to within rounding of one
+    // (k, k / 4, k / 100, k x 1000), and their neighbours one unit in the
+    // last place away; a hair below and above powers of ten.
+    for (double round : {k * 1.0, k / 4.0, k / 100.0, k * 1000.0, k * 0.001}) {
+      values.push_back(round);
+      values.push_back(std::nextafter(round, 0.0));
+      values.push_back(std::nextafter(round, 1.0e300));
+    }
+    values.push_back(std::nextafter(std::pow(10.0, k % 40 - 20), 0.0));
+    values.push_back(std::nextafter(std::pow(10.0, k % 40 - 20), 1.0e300));
   }
   values.push_back(0.0);
   return values;
