@@ -237,7 +237,12 @@ BatchOutcome Run_Job(const BatchJob& job, bool decimal_comma, const RunEnvironme
   const auto start = std::chrono::steady_clock::now();
   RunResults results;
   outcome.status = Run_Analysis(job.names, decimal_comma ? 2 : 1, environment, &results);
-  outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  // With a fixed clock every elapsed time is zero, so that repeated batches
+  // write identical summaries.
+  outcome.seconds =
+      environment.fixed_clock
+          ? 0.0
+          : std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   outcome.ran = true;
   outcome.exit_code = Exit_Code_For_Status(outcome.status);
   outcome.units = results.units;
