@@ -148,6 +148,11 @@ int Parse_Options(const std::vector<std::string>& arguments, BatchOptions& optio
       if (*end != '\0' || jobs < 1 || jobs > 1024) {
         return Batch_Usage_Error(argument + " needs a whole number from 1 to 1024");
       }
+      if (jobs > 1 && !kPoolHasThreads) {
+        return Batch_Usage_Error(argument + " " + text +
+                                 ": this build has no threads and runs one analysis at a time; "
+                                 "use -j 1 (or the native host for more)");
+      }
       options.jobs = static_cast<int>(jobs);
     } else if (argument == "--decimal-comma") {
       options.decimal_comma = true;
@@ -175,7 +180,8 @@ int Parse_Options(const std::vector<std::string>& arguments, BatchOptions& optio
   }
   if (options.inputs.empty()) return Batch_Usage_Error("name the input data files to analyse");
   if (options.jobs == 0) {
-    options.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    options.jobs =
+        kPoolHasThreads ? static_cast<int>(std::max(1u, std::thread::hardware_concurrency())) : 1;
   }
   return kExitOk;
 }
@@ -231,7 +237,12 @@ BatchOutcome Run_Job(const BatchJob& job, bool decimal_comma, const RunEnvironme
   const auto start = std::chrono::steady_clock::now();
   RunResults results;
   outcome.status = Run_Analysis(job.names, decimal_comma ? 2 : 1, environment, &results);
-  outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  // With a fixed clock every elapsed time is zero, so that repeated batches
+  // write identical summaries.
+  outcome.seconds =
+      environment.fixed_clock
+          ? 0.0
+          : std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   outcome.ran = true;
   outcome.exit_code = Exit_Code_For_Status(outcome.status);
   outcome.units = results.units;

@@ -3,11 +3,13 @@
 # compiler, CMake, Ninja, GoogleTest, Google Benchmark, nlohmann-json,
 # clang-format, a decimal-comma locale (de_DE.UTF-8) for the test that reads
 # input under one, and for the Python package and its tests Debian's
-# python3 with NumPy, matplotlib (and Pillow), jsonschema and pytest, and
+# python3 with NumPy, matplotlib (and Pillow), jsonschema and pytest,
 # Chromium (the results page is checked in a headless browser); pip,
 # setuptools and wheel, which install the package from the sources, Sphinx
 # with numpydoc, which build its API reference, and pkg-config and readelf,
-# which check the installed tree.
+# which check the installed tree; and for the WebAssembly build Debian's
+# Emscripten (with its acorn module for Node.js) and fast_float (header
+# only).
 set -euo pipefail
 need=()
 command -v g++ >/dev/null 2>&1 || need+=(g++)
@@ -30,6 +32,10 @@ for module in numpy:python3-numpy matplotlib:python3-matplotlib jsonschema:pytho
   /usr/bin/python3 -c "import ${module%%:*}" >/dev/null 2>&1 || need+=("${module##*:}")
 done
 command -v chromium >/dev/null 2>&1 || need+=(chromium)
+command -v node >/dev/null 2>&1 || need+=(nodejs)
+command -v emcc >/dev/null 2>&1 || need+=(emscripten)
+[ -f /usr/share/nodejs/acorn/package.json ] || need+=(node-acorn)
+[ -f /usr/include/fast_float/fast_float.h ] || need+=(libfast-float-dev)
 [ -d /usr/share/i18n/locales ] && command -v localedef >/dev/null 2>&1 || need+=(locales)
 if [ ${#need[@]} -gt 0 ]; then
   echo "Installing: ${need[*]}"

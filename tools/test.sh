@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the normal build, the Release build that users
-# and packagers run (and the verification manual through its host), then the
-# same tests under the address and
+# and packagers run (and the verification manual through its host), the
+# WebAssembly build (whose host must write the Release host's files), then
+# the same tests under the address and
 # undefined-behaviour sanitizers, the concurrent runs under the thread
 # sanitizer, and checks the layout of the sources with clang-format and
 # that every include of the engine points down its floors. Every
@@ -50,6 +51,13 @@ set -e
 tail -n 1 build-release/verification.log
 /usr/bin/python3 tools/verification/check_summary.py build-release/verification/verification.json \
   "$verify_code" || { cat build-release/verification.log; exit 1; }
+
+echo "== WebAssembly build (Emscripten) against the release build, under Node.js"
+# Debian's Emscripten finds its acorn module only through NODE_PATH.
+export NODE_PATH=/usr/share/nodejs
+emcmake cmake -S . -B build-wasm -G Ninja -DCMAKE_BUILD_TYPE=Release -DRAVOK_WERROR=ON >/dev/null
+cmake --build build-wasm -j "$jobs"
+RAVOK_NATIVE_HOST=build-release/ravok RAVOK_WASM_BUILD=build-wasm node --test tests/wasm/
 
 echo "== sanitizer build (address, undefined)"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRAVOK_SANITIZE=ON \

@@ -18,13 +18,27 @@ namespace ravok {
 // soon enough for a person pressing Ctrl-C, rare enough to cost nothing.
 inline constexpr std::chrono::milliseconds kPoolCheckInterval{50};
 
+// Whether the build has threads. A build without them (the WebAssembly
+// build, compiled with RAVOK_NO_THREADS) runs one analysis at a time, on
+// the calling thread.
+#if defined(RAVOK_NO_THREADS)
+inline constexpr bool kPoolHasThreads = false;
+#else
+inline constexpr bool kPoolHasThreads = true;
+#endif
+
 // Calls job(j) for j = 0 .. count - 1 on min(jobs, count) threads (at least
 // one), each thread taking the next j that no thread has taken. The calling
 // thread waits meanwhile and calls keep_going() every kPoolCheckInterval;
 // once it returns false no further job starts and the jobs under way
-// finish. Returns when every thread has ended.
+// finish. Returns when every thread has ended. Without threads the
+// calling thread runs the jobs in turn and asks keep_going() before each.
 template <class Job, class KeepGoing>
 void Run_On_Threads(std::size_t count, int jobs, Job&& job, KeepGoing&& keep_going) {
+  if constexpr (!kPoolHasThreads) {
+    for (std::size_t j = 0; j < count && keep_going(); ++j) job(j);
+    return;
+  }
   std::atomic<std::size_t> next{0};
   std::atomic<bool> stop{false};
   std::mutex mutex;

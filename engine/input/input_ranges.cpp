@@ -21,7 +21,7 @@ constexpr double kBig = kInputMagnitudeLimit;
 constexpr double kTiny = kInputSmallestMagnitude;
 
 // Indexed by Quantity.
-constexpr std::array<RangeRow, 16> kRanges = {{
+constexpr std::array<RangeRow, 18> kRanges = {{
     {"signed", -kBig, false, kBig, false, false, "between -1.0E+15 and 1.0E+15"},
     {"positive", kTiny, false, kBig, false, false,
      "between 1.0E-15 and 1.0E+15 (greater than zero)"},
@@ -49,9 +49,13 @@ constexpr std::array<RangeRow, 16> kRanges = {{
     // limit; a strength given in ksi or MPa falls below it.
     {"concrete_strength", 100.0, false, kBig, false, false,
      "between 100 and 1.0E+15 psi (a strength in ksi is 1000 times too small)"},
+    {"strength", kSmallestStrength, false, kBig, false, false,
+     "between 1.0E-10 and 1.0E+15 (a smaller strength counts as none)"},
+    {"default_or_strength", kSmallestStrength, false, kBig, false, true,
+     "0 (computed from the blow count) or between 1.0E-10 and 1.0E+15"},
 }};
 
-static_assert(kRanges.size() == static_cast<std::size_t>(Quantity::kConcreteStrength) + 1,
+static_assert(kRanges.size() == static_cast<std::size_t>(Quantity::kDefaultOrStrength) + 1,
               "one range per quantity, in the order of the enumeration");
 
 // The ranges with a unit, in SI runs: the row of the quantity in kPa where
@@ -176,7 +180,8 @@ constexpr SoilField kDefaultK = {nullptr, "k", Quantity::kDefaultOrPositive};
 // Where a model's use of k is not restricted, its size is.
 constexpr SoilField kAnyK = {nullptr, "k", Quantity::kSigned};
 constexpr SoilField kSandPhi = {&SoilPoint::phi, "friction angle", Quantity::kFrictionAngle};
-constexpr SoilField kRockQu = {&SoilPoint::strength, "qu", Quantity::kPositive};
+// A rock without strength offers no resistance: its curves would be zero.
+constexpr SoilField kRockQu = {&SoilPoint::strength, "qu", Quantity::kStrength};
 
 struct SoilRow {
   int type;
@@ -195,7 +200,8 @@ const SoilRow kSoilRows[] = {
     {kHybridLiquefiedSand,
      {kGamma,
       {&SoilPoint::SPT, "(N1)60-cs", Quantity::kNotNegative},
-      {&SoilPoint::residual_strength, "residual shear strength", Quantity::kNotNegative},
+      // 0 computes the residual strength from the blow count.
+      {&SoilPoint::residual_strength, "residual shear strength", Quantity::kDefaultOrStrength},
       kEps50}},
     // The modulus of the rock gives the initial slope of the curve, the
     // strain factor the deflection scale y_rm = k_rm b.
@@ -215,7 +221,7 @@ const SoilRow kSoilRows[] = {
       {&SoilPoint::pressuremeter, "E_M", Quantity::kNotNegative}}},
     {kMassiveRock,
      {kGamma,
-      {&SoilPoint::qu_rock, "qu", Quantity::kPositive},
+      {&SoilPoint::qu_rock, "qu", Quantity::kStrength},
       {&SoilPoint::poisson, "Poisson's ratio", Quantity::kRockPoissonsRatio},
       {&SoilPoint::GSI, "GSI", Quantity::kPercent},
       {&SoilPoint::intact_modulus, "E_i", Quantity::kNotNegative},

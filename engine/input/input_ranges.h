@@ -51,7 +51,14 @@ enum class Quantity : unsigned char {
   kStiffness,          // bending stiffness, rotational restraint: |x| <= 1e20
   kFrictionNeeded,     // a friction angle the model cannot do without: 1e-8 <= phi < 90
   kConcreteStrength,   // f'c: 100 psi (689.5 kPa) <= f'c <= 1e15
+  kStrength,           // a strength the model cannot do without: 1e-10 <= x <= 1e15
+  kDefaultOrStrength,  // 0 asks for the model's default, else a strength as above
 };
+
+// The p-y models count a strength below 1e-10 (psi, psf or kPa) as none at
+// all: a rock's uniaxial strength or a liquefied sand's residual strength
+// given that small is refused like 0, not analysed as no soil.
+inline constexpr double kSmallestStrength = 1.0e-10;
 
 // Checks `value` against the range of `quantity` (in the unit system of the
 // run where the range has a unit); outside it raises Input Data Error 92

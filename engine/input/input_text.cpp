@@ -13,6 +13,7 @@
 #include "run/input_errors.h"
 #include "run/messages.h"
 #include "run/run_state.h"
+#include "text/library_compat.h"
 
 namespace ravok {
 
@@ -195,7 +196,7 @@ bool Parse_Real(const std::string& text, double& value) {
   const char* first = normal.data() + mantissa_start;
   const char* last = normal.data() + n;
   double magnitude = 0.0;
-  const auto [end, error] = std::from_chars(first, last, magnitude);
+  const auto [end, error] = compat::from_chars(first, last, magnitude);
   if (error == std::errc::result_out_of_range && order + exponent < 0) {
     magnitude = 0.0;  // below the smallest double
   } else if (error != std::errc() || end != last || !std::isfinite(magnitude)) {

@@ -6,11 +6,13 @@
 //
 // The reader rejects what the model could not hold or use: a layer count
 // beyond the table, a type without a p-y model, a layer of no thickness, a
-// massive-rock type outside its table and a user p-y curve that is too short,
-// too long or not increasing in y. Whether the layers follow each other
-// without gap or overlap, and whether they reach the pile tip, is checked
-// when the profile is echoed.
+// massive-rock type outside its table, a user p-y curve that is too short,
+// too long or not increasing in y, and a layer that does not begin where the
+// layer above it ends (a gap or an overlap). Whether the layers reach the
+// pile tip is checked when the profile is echoed.
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -35,14 +37,51 @@ std::string Layer_Text(int layer) { return "soil layer " + std::to_string(layer 
 
 std::string End_Text(bool at_top) { return at_top ? "top" : "bottom"; }
 
-std::string Depth_Text(const RunState& state, double depth) {
-  std::string text = Format_Fixed(depth, 0, 3);
+// A depth of the profile in `decimals` decimals, with its unit.
+std::string Depth_Text(const RunState& state, double depth, int decimals = 3) {
+  std::string text = Format_Fixed(depth, 0, decimals);
   if (state.decimal_comma) Use_Decimal_Comma(text);
   return text + (Is_Us_Customary(state.model.options) ? " ft" : " m");
 }
 
-// The layer line. Stores the layer only when its type has a model and its
-// bottom lies below its top.
+// Decimals (3 to 9) that show a difference of depths to two significant
+// digits: 0.010 for 0.01, 0.0000090 for 9e-6.
+int Decimals_For_Difference(double difference) {
+  const double digits = std::ceil(-std::log10(std::fabs(difference))) + 1.0;
+  return static_cast<int>(std::clamp(digits, 3.0, 9.0));
+}
+
+// Layer `layer` (0-based, below the first) must begin where the layer above
+// it ends: the profile has one soil at every depth, and its lookups resolve
+// a boundary only where the two layers share its depth. A top within
+// kLayerJoinTolerance of the bottom above (a rounding of the two depths) is
+// set to that bottom; a larger gap or overlap is Input Data Error 36.
+bool Meets_Layer_Above(RunState& state, int layer, double& top) {
+  const double above = state.model.soil.XLayerBottom[layer - 1];
+  const double apart = top - above;
+  if (std::fabs(apart) <= kLayerJoinTolerance * std::fmax(1.0, std::fabs(above))) {
+    top = above;
+    return true;
+  }
+  const int decimals = Decimals_For_Difference(apart);
+  const std::string upper = "soil layer " + std::to_string(layer);
+  const std::string first = "Soil layer " + std::to_string(layer + 1) + " begins at " +
+                            Depth_Text(state, top, decimals) +
+                            (apart > 0.0 ? ", below" : ", above") + " the bottom of " + upper +
+                            " at " + Depth_Text(state, above, decimals) + ":";
+  const std::string second =
+      apart > 0.0 ? "the profile has a gap of " + Depth_Text(state, apart, decimals) +
+                        " between the two layers."
+                  : "the two layers overlap by " + Depth_Text(state, -apart, decimals) + ".";
+  Stop_With_Input_Problem(state, kInputErrorLayersApart, {first, second},
+                          "Make the top depth of " + Layer_Text(layer) +
+                              " equal to the bottom depth of " + upper + ".");
+  return false;
+}
+
+// The layer line. Stores the layer only when its type has a model, when it
+// begins where the layer above it ends and when its bottom lies below its
+// top.
 bool Read_Layer_Line(RunState& state, int layer) {
   const std::string name = Layer_Text(layer);
   int type = 0;
@@ -65,6 +104,7 @@ bool Read_Layer_Line(RunState& state, int layer) {
       !Check_Quantity(state, depths, bottom, Quantity::kSigned)) {
     return false;
   }
+  if (layer > 0 && !Meets_Layer_Above(state, layer, top)) return false;
   if (!(bottom > top)) {
     Stop_With_Range_Error(state, "bottom depth of " + name + " (SOIL LAYERS)", bottom,
                           "greater than the top depth of the layer, " + Depth_Text(state, top));

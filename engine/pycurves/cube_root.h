@@ -2,8 +2,9 @@
 // it is evaluated at every node on every pass of a load case.
 #pragma once
 
-#include <bit>
 #include <cmath>
+
+#include "text/library_compat.h"
 
 namespace ravok {
 
@@ -22,7 +23,7 @@ namespace ravok {
 inline double Cube_Root(double x) {
   if (!(x >= 1.0e-300 && x <= 1.0e300)) return std::cbrt(x);
   using Bits = unsigned long long;
-  double t = std::bit_cast<double>(std::bit_cast<Bits>(x) / 3 + 0x2A9F7893782DA1CEull);
+  double t = compat::bit_cast<double>(compat::bit_cast<Bits>(x) / 3 + 0x2A9F7893782DA1CEull);
   double t3 = t * t * t;
   t *= (t3 + 2.0 * x) / (2.0 * t3 + x);  // the ratio first: t x would leave the range
   t3 = t * t * t;

@@ -231,12 +231,21 @@ void Echo_PY_Output_Depths(RunState& state) {
 
   for (int i = 0; i < loading.nPrintedDepths && i < kMaxPrintedPYDepths; ++i) {
     const double depth = loading.printed_depth[static_cast<std::size_t>(i)];
-    if (depth < ground || depth < 0.0) {
+    if (depth < ground) {
       Stop_With_Echo_Error(state, 29,
                            {"Problem:  A depth above the ground surface was specified for the "
                             "printing",
                             "of a p-y curve.",
                             "Solution:  Specify a depth between the ground surface and pile tip."});
+      return;
+    }
+    // Below a ground surface above the pile head, the pile begins at its
+    // head: there is no pile, and so no p-y curve, above it.
+    if (depth < 0.0) {
+      Stop_With_Echo_Error(state, 29,
+                           {"Problem:  A depth above the pile head was specified for the printing",
+                            "of a p-y curve. The ground surface lies above the pile head.",
+                            "Solution:  Specify a depth between the pile head and pile tip."});
       return;
     }
     if (depth > tip) {

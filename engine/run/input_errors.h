@@ -7,6 +7,7 @@
 //   32  the input data file ends before "END"
 //   33  a value that cannot be read as the number or text expected
 //   34  the OPTIONS section leaves a required option unset or invalid
+//   36  a soil layer that does not begin where the layer above it ends
 //   90  a count outside its allowed range (capacity of the model)
 //   91  a code outside its table (section kind, shape, soil type, ...)
 //   92  a value outside its valid range (lengths, depths, dimensions)
@@ -38,6 +39,7 @@ namespace ravok {
 struct RunState;
 
 inline constexpr int kInputErrorOptions = 34;
+inline constexpr int kInputErrorLayersApart = 36;
 inline constexpr int kInputErrorCount = 90;
 inline constexpr int kInputErrorCode = 91;
 inline constexpr int kInputErrorRange = 92;
@@ -49,6 +51,12 @@ inline constexpr int kInputErrorJsonMissing = 39;
 inline constexpr int kInputErrorJsonUnknown = 40;
 inline constexpr int kInputErrorJsonName = 41;
 inline constexpr int kInputErrorJsonText = 42;
+
+// Two layer depths read as one boundary when they differ by at most this
+// fraction of the depth (at least of one foot or meter): a rounding of the
+// two numbers, as when a host writes a depth summed from thicknesses beside
+// one typed in. 1e-6 of a 100 ft profile is 0.0012 in.
+inline constexpr double kLayerJoinTolerance = 1.0e-6;
 
 // Error 90: `what` = "number of soil layers (SOIL LAYERS)"; the count read
 // and the allowed range low..high.

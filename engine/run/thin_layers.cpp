@@ -13,10 +13,14 @@ void Check_Layers_Without_Nodes(RunState& state) {
   const NodeTable& nodes = state.nodes;
   const SoilProfile& soil = state.model.soil;
   if (nodes.nNodes < 1) return;
+  const double head = nodes.ZNode[1];
   const double tip = nodes.ZNode[static_cast<std::size_t>(nodes.nNodes)];
   for (int layer = 1; layer <= soil.i_Number_of_Layers; ++layer) {
     const auto l = static_cast<std::size_t>(layer - 1);
-    if (soil.XLayerTop[l] >= tip) continue;
+    // Layers below the pile tip, and layers above a buried pile head (their
+    // soil only weighs on the layers below), hold no node whatever their
+    // thickness.
+    if (soil.XLayerTop[l] >= tip || soil.XLayerBottom[l] <= head) continue;
     if (nodes.i_TopNodeInLayer[static_cast<std::size_t>(layer)] != 0) continue;
     const double thickness = soil.XLayerBottom[l] - soil.XLayerTop[l];
     // Increments of length at most the layer thickness put a node in it.

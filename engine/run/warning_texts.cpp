@@ -53,12 +53,6 @@ constexpr const char* k317[] = {
     "The recommended range of k rm is 0.00005 to 0.0005. The input data should",
     "be checked for correctness."};
 
-constexpr const char* k329[] = {
-    "**** Warning - Possible Modelling Error ****", "",
-    "One or more soil layers above the pile tip were too thin to contain a nodal",
-    "point and were not represented by p-y curves in the analysis. The number of",
-    "pile increments should be increased so that every layer contains a node."};
-
 constexpr const char* k330[] = {
     "WARNING:  The ratio of rock mass modulus to uniaxial compressive strength of a",
     "          massive rock layer is outside the usual range of 10 to 350.",
@@ -229,6 +223,9 @@ struct SummaryText {
   std::span<const char* const> lines;
 };
 
+// Warning 329 (a soil layer without a node) has no summary text: its note,
+// written where the layer is found, names the layer and the number of
+// increments it needs.
 constexpr SummaryText kSummaryTexts[] = {
     {302, k302},   {303, k303},   {305, k305},   {308, k308},   {316, k316},   {317, k317},
     {330, k330},   {331, k331},   {354, k354},   {355, k355},   {356, k356},   {360, k360},

@@ -1,10 +1,11 @@
 #include "text/decimal_digits.h"
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <iterator>
+
+#include "text/library_compat.h"
 
 namespace ravok {
 namespace {
@@ -39,7 +40,7 @@ namespace decimal_digits_detail {
 // conversion, which rounds it to even), for a result of 63 bits or more and
 // for operands beyond 127 bits.
 bool Scaled_Rounded_Exactly(double magnitude, int power, u64& rounded, bool& rounded_up) {
-  const auto bits = std::bit_cast<u64>(magnitude);
+  const auto bits = compat::bit_cast<u64>(magnitude);
   const int biased = static_cast<int>(bits >> 52) & 0x7ff;
   if (biased == 0 || biased == 0x7ff) return false;  // zero, subnormal or not finite
   const u64 mant = (bits & ((u64{1} << 52) - 1)) | (u64{1} << 52);

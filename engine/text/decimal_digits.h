@@ -17,6 +17,8 @@
 #include <cstddef>
 #include <iterator>
 
+#include "text/library_compat.h"
+
 namespace ravok {
 
 namespace decimal_digits_detail {
@@ -117,7 +119,8 @@ inline int Decade_Estimate(double magnitude) {
       1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,   1e2,   1e3,   1e4,   1e5,   1e6,   1e7,   1e8,
       1e9,   1e10,  1e11,  1e12,  1e13,  1e14,  1e15,  1e16,  1e17,  1e18,  1e19,  1e20,  1e21,
       1e22,  1e23,  1e24,  1e25,  1e26,  1e27,  1e28,  1e29,  1e30};
-  const int biased = static_cast<int>(std::bit_cast<unsigned long long>(magnitude) >> 52) & 0x7ff;
+  const int biased =
+      static_cast<int>(compat::bit_cast<unsigned long long>(magnitude) >> 52) & 0x7ff;
   const int low = ((biased - 1023) * 78913) >> 18;
   const int next = low + 1 + 30;  // index of 10^(low + 1)
   if (next < 0 || next >= static_cast<int>(std::size(kDecades))) return low;

@@ -1,6 +1,7 @@
 #include "text/number_format.h"
 
 #include "text/decimal_digits.h"
+#include "text/library_compat.h"
 
 #include <charconv>
 #include <cmath>
@@ -149,9 +150,9 @@ int Exp_Direct(char* out, double value, int width, int decimals) {
 }  // namespace
 
 int Shortest_Real_Chars(char* out, double value) {
-  // std::to_chars without a format gives the shortest form that round-trips,
+  // to_chars without a format gives the shortest form that round-trips,
   // fixed or exponent, whichever is shorter; 24 characters hold any double.
-  const auto result = std::to_chars(out, out + kShortestRealChars, value);
+  const auto result = compat::to_chars(out, out + kShortestRealChars, value);
   return static_cast<int>(result.ptr - out);
 }
 
@@ -181,8 +182,8 @@ int Fixed_Chars(char* out, double value, int width, int decimals) {
   if (fast >= 0) {
     n += fast;
   } else {
-    const auto result = std::to_chars(field + n, field + sizeof field - 1, std::fabs(value),
-                                      std::chars_format::fixed, decimals);
+    const auto result = compat::to_chars(field + n, field + sizeof field - 1, std::fabs(value),
+                                         std::chars_format::fixed, decimals);
     // Only a value near the top of the double range with more than 40
     // decimals is longer than the field can ever be.
     if (result.ec != std::errc()) return Asterisks(out, width);
@@ -224,8 +225,8 @@ int Exp_Chars(char* out, double value, int width, int decimals) {
       n += decimals;
     } else {
       char sci[64];
-      const auto result = std::to_chars(sci, sci + sizeof sci, std::fabs(value),
-                                        std::chars_format::scientific, decimals - 1);
+      const auto result = compat::to_chars(sci, sci + sizeof sci, std::fabs(value),
+                                           std::chars_format::scientific, decimals - 1);
       const char* end = result.ptr;
       const char* e = sci;
       while (e < end && *e != 'e') ++e;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "text/library_compat.h"
 #include "text/number_format.h"
 
 namespace ravok {
@@ -44,7 +45,7 @@ void Write_Finished_Lines(OutputFile& file) {
 // A block of `size` characters holding the line being built, which starts
 // at the front.
 void Allocate_Block(OutputFile& file, std::size_t size) {
-  auto block = std::make_unique_for_overwrite<char[]>(size);
+  auto block = compat::make_unique_for_overwrite<char[]>(size);
   std::copy(file.block.get(), file.block.get() + file.line_end, block.get());
   file.block = std::move(block);
   file.block_size = size;

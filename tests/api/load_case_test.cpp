@@ -200,6 +200,18 @@ TEST(LoadCase, LayerWithoutANodeIsReportedAsAWarning) {
       out.report, "Problem:  The thickness of layer 2 was too thin to contain a nodal point.\n"));
   EXPECT_TRUE(Contains(out.report, "Estimated minimum number of increments  = 200\n"));
   EXPECT_TRUE(Contains(out.report, "The following warning was reported 1 times"));
+
+  // A layer wholly above a buried pile head holds no node because no pile
+  // is there, however thick it is: no warning.
+  input.replace(input.find("SOIL LAYERS\n3\n"), std::string("SOIL LAYERS\n3\n").size(),
+                "SOIL LAYERS\n4\n1 -8.0 0.0\n50 300 0.02\n50 400 0.02\n");
+  const RunOutput buried = Run_Input(input);
+  EXPECT_EQ(buried.status, -329) << buried.messages;
+  EXPECT_TRUE(
+      Contains(buried.report,
+               "Problem:  The thickness of layer 3 was too thin to contain a nodal point.\n"));
+  EXPECT_FALSE(Contains(buried.report, "The thickness of layer 1 was too thin"));
+  EXPECT_TRUE(Contains(buried.report, "The following warning was reported 1 times"));
 }
 
 // The same problem stated in SI units gives the same pile response: head

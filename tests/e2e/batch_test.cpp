@@ -106,6 +106,9 @@ TEST(Batch, FilesAndSummaryEqualThoseOfOneRunPerInput) {
     for (std::size_t f = 0; f < expected[r].size(); ++f) {
       EXPECT_EQ(fields[f], expected[r][f]) << rows[r + 1];
     }
+    // With the clock fixed every elapsed time is zero; an input that could
+    // not be read has none.
+    EXPECT_EQ(fields[9], r + 1 < expected.size() ? "0" : "") << rows[r + 1];
   }
   // The converged load case's values are the run's own, to the last digit:
   // its summary line prints the head deflection to six digits.

@@ -432,6 +432,70 @@ TEST(SoilReader, LayerWithoutThicknessWritesItsBlock) {
   EXPECT_EQ(result.state->model.soil.i_Number_of_Layers, 0);
 }
 
+// Clay from 0 to 8, then a sand layer whose top is `top` (ft or m).
+std::string Clay_Over_Sand_From(const std::string& top) {
+  return "SOIL LAYERS\n2\n1 0.0 8.0\n110 500 0.01\n110 600 0.01\n6 " + top +
+         " 20.0\n120 34 90\n125 36 90\n";
+}
+
+// The second layer must begin where the first ends. A difference within
+// 1e-6 of the depth (at least of 1 ft or m) is a rounding of the two numbers
+// and joins them at the upper layer's bottom; anything more is a gap or an
+// overlap, which no soil lookup could resolve at the boundary.
+TEST(SoilReader, LayersMustMeetAtTheirBoundaries) {
+  struct Case {
+    const char* name;
+    std::string top;
+    bool si;
+    int status;
+  };
+  const Case cases[] = {
+      {"touching", "8.0", false, 0},
+      {"rounded gap, 8e-7 ft", "8.0000008", false, 0},
+      {"rounded overlap, 8e-7 m", "7.9999992", true, 0},
+      {"gap beyond the rounding, 9e-6 ft", "8.000009", false, 136},
+      {"gap of 0.01 m", "8.01", true, 136},
+      {"overlap of 0.01 ft", "7.99", false, 136},
+      {"second layer from the ground surface", "0.0", false, 136},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ReadResult result = Read_Input(Input_With(Clay_Over_Sand_From(c.top), c.si));
+    ASSERT_EQ(result.status(), c.status) << result.report;
+    if (c.status != 0) continue;
+    const SoilProfile& soil = result.state->model.soil;
+    EXPECT_EQ(soil.XLayerTop[1], 8.0);
+    EXPECT_EQ(soil.point[2].depth, 8.0);
+  }
+  // Near the ground surface the tolerance is 1e-6 ft, not 1e-6 of the depth.
+  const std::string shallow = "SOIL LAYERS\n2\n1 0.0 0.5\n110 500 0.01\n110 600 0.01\n6 ";
+  const std::string sand = " 20.0\n120 34 90\n125 36 90\n";
+  EXPECT_EQ(Read_Input(Input_With(shallow + "0.5000009" + sand)).status(), 0);
+  EXPECT_EQ(Read_Input(Input_With(shallow + "0.5000011" + sand)).status(), 136);
+}
+
+TEST(SoilReader, LayersApartWriteTheirBlock) {
+  const ReadResult gap = Read_Input(Input_With(Clay_Over_Sand_From("8.000009")));
+  ASSERT_EQ(gap.status(), 136);
+  const std::string gap_block =
+      "\n**** Input Data Error No. 36 ****\n\n"
+      "Problem:  Soil layer 2 begins at 8.0000090 ft, below the bottom of soil layer 1 at "
+      "8.0000000 ft:\n"
+      "          the profile has a gap of 0.0000090 ft between the two layers.\n"
+      "          Line 25: 6 8.000009 20.0\n"
+      "Solution: Make the top depth of soil layer 2 equal to the bottom depth of soil layer 1.\n\n";
+  EXPECT_TRUE(Contains(gap.messages, gap_block));
+  EXPECT_TRUE(Contains(gap.report, gap_block));
+  EXPECT_EQ(gap.state->model.soil.i_Number_of_Layers, 1);
+
+  const ReadResult overlap = Read_Input(Input_With(Clay_Over_Sand_From("7.5"), true));
+  ASSERT_EQ(overlap.status(), 136);
+  EXPECT_TRUE(Contains(overlap.messages,
+                       "Problem:  Soil layer 2 begins at 7.500 m, above the bottom of soil layer 1 "
+                       "at 8.000 m:\n"
+                       "          the two layers overlap by 0.500 m.\n"));
+}
+
 TEST(SoilReader, UserCurveNotIncreasingInYWritesItsBlockAtTheOffendingPoint) {
   const ReadResult result = Read_Input(
       Input_With(One_Layer(kUserPYCurves, "100 4\n0 0\n0.5 100\n0.5 150\n1.0 200", "100 1")));

@@ -50,20 +50,25 @@ TEST(ElasticSubgradeTest, UniformPileMatchesBeamOnElasticFoundation) {
     double length;  // ft; m (input units)
     double L;       // internal units
     double V;       // lb; kN (the fixture's load case: 1000)
+    double ground;  // depth of the ground surface below the pile head, ft; m
   };
   const Case cases[] = {
       // 24-in pile, E = 3.6e6 psi, I = 16286 in4; k = 100 pci: E_s = 2400 psi,
       // beta = 0.0100581 / in, L = 1200 in.
-      {"US customary", false, 100.0, 24.0, 3.6e6 * 16286.0, 100.0, 1200.0, 1000.0},
+      {"US customary", false, 100.0, 24.0, 3.6e6 * 16286.0, 100.0, 1200.0, 1000.0, 0.0},
+      // A buried pile head: the ground surface 5 ft above it. The subgrade
+      // modulus does not change with depth, so the soil above the head
+      // changes nothing, and every node, the head included, is in soil.
+      {"buried pile head", false, 100.0, 24.0, 3.6e6 * 16286.0, 100.0, 1200.0, 1000.0, -5.0},
       // 610-mm pile, E = 2.5e7 kPa, I = 6.79656e9 mm4 = 6.79656e-3 m4;
       // k = 27000 kN/m3: E_s = 16470 kPa, beta = 0.394 / m, L = 30 m.
-      {"SI", true, 27000.0, 0.61, 2.5e7 * 6.79656e-3, 30.0, 30.0, 1000.0},
+      {"SI", true, 27000.0, 0.61, 2.5e7 * 6.79656e-3, 30.0, 30.0, 1000.0, 0.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::ostringstream values;
     values << "18 " << c.k;
-    const LayerInput layer{16, 0.0, c.length * 1.2, values.str(), values.str()};
+    const LayerInput layer{16, c.ground, c.length * 1.2, values.str(), values.str()};
     const RunOutput out =
         Run_Input(Pile_Input("NumberPileIncrements\n300\n", {layer}, "", "", c.length, c.si));
     ASSERT_EQ(out.status, 0) << out.report;

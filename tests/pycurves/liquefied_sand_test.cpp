@@ -324,6 +324,37 @@ TEST(HybridLiquefiedSandTest, NoResidualStrengthGivesNoResistance) {
   EXPECT_EQ(Plot_Records(run.Finish().plot, "Line 8(").size(), 34u);
 }
 
+// The residual strength is 0 (computed from the blow count) or a strength:
+// a negative one, or one below 1e-10 that the curve would count as none, is
+// refused as its line is read.
+TEST(HybridLiquefiedSandTest, ResidualStrengthIsZeroOrAStrength) {
+  struct Case {
+    const char* name;
+    const char* top;
+    int status;
+  };
+  const Case cases[] = {
+      {"computed from the blow count", "57 8 0 0", 0},
+      {"input", "57 8 200 0", 0},
+      {"the smallest strength", "57 8 1E-10 0", 0},
+      {"negative", "57 8 -30 0", 192},
+      {"vanishing", "57 8 1E-12 0", 192},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ReadResult read =
+        Read_Input(Pile_Input("", {{kHybridLiquefiedSand, 0, 70, c.top, "58 10 0 0"}}, "", ""));
+    EXPECT_EQ(read.status(), c.status) << read.report;
+    if (c.status == 0) continue;
+    EXPECT_TRUE(Contains(read.report,
+                         "Problem:  The residual shear strength at the top of soil layer 1 (SOIL "
+                         "LAYERS) ="));
+    EXPECT_TRUE(Contains(read.report,
+                         "It must be 0 (computed from the blow count) or between "
+                         "1.0E-10 and 1.0E+15."));
+  }
+}
+
 // Without input S_r the residual strength comes from (N1)60-cs, in psf:
 // N = 16 and 20 give 742.4853 (the value at 16 is held), N = 2.5 gives
 // 43.9644535 (half the value at 5); eps50 from N = 0 is 0.1537, held at 0.05,

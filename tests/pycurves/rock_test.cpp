@@ -298,6 +298,21 @@ TEST(RockInputTest, UnusableValuesAreNumberedInputErrors) {
        192,
        "The RQD at the top"},
       {"vuggy q_u negative", {11, 0, 70, "150 -2000", "150 2000"}, 192, "The qu at the top"},
+      {"vuggy q_u -30", {11, 0, 70, "150 2000", "150 -30"}, 192, "The qu at the bottom"},
+      {"vuggy q_u 0", {11, 0, 70, "150 0", "150 2000"}, 192, "The qu at the top"},
+      // Strengths below 1e-10 count as none in the curves: refused like 0.
+      {"vuggy q_u vanishing",
+       {11, 0, 70, "150 2000", "150 5E-11"},
+       192,
+       "It must be between 1.0E-10 and 1.0E+15 (a smaller strength counts as none)."},
+      {"weak rock q_u vanishing",
+       {10, 0, 70, "140 1E-12 100000 30 0.0005", "140 400 100000 30 0.0005"},
+       192,
+       "The qu at the top of soil layer 1 (SOIL LAYERS) =  0.1000E-11 is not valid."},
+      {"massive sigma_ci vanishing",
+       {13, 0, 70, "150 5000 10 0.25 50 1.5E6 0", "150 1E-13 10 0.25 50 1.5E6 0"},
+       192,
+       "The qu at the bottom of soil layer 1"},
       {"massive sigma_ci 0",
        {13, 0, 70, "150 0 10 0.25 50 1.5E6 0", "150 5000 10 0.25 50 1.5E6 0"},
        192,
@@ -334,6 +349,9 @@ TEST(RockInputTest, UnusableValuesAreNumberedInputErrors) {
     EXPECT_TRUE(Contains(read.report, c.text));
     EXPECT_TRUE(Contains(read.report, "SOIL LAYERS") || c.status == 182);
   }
+  // The smallest strength a rock may have is accepted.
+  EXPECT_EQ(Read_Input(Pile_Input("", {{11, 0, 70, "150 1E-10", "150 1E-10"}}, "", "")).status(),
+            0);
 }
 
 // The same problem in US customary and SI units: the secant modulus of a

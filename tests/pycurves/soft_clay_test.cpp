@@ -295,6 +295,35 @@ TEST(SoftClayTest, SecantModulusAtANode) {
   }
 }
 
+// A buried pile head, the ground surface 10 ft above it: the clay from -10
+// to 70 ft, c from 500 psf to 1200 psf. The depth in N_p is the depth below
+// the ground surface, so the soil above the head weighs on every node:
+//   head (node 1, x = 0): c = 500 + 700 (10/80) = 587.5 psf, z = 120 in;
+//   node 21 (x = 10 ft): c = 500 + 700 (20/80) = 675 psf, z = 240 in;
+//   p_u = min((3 + gamma' z / c + 0.5 z / b) c b, 9 c b), y50 = 0.6 in, and at
+//   y = 0.3 in = 0.5 y50: Es = 0.5 p_u 0.5^(1/3) / 0.3.
+TEST(SoftClayTest, BuriedPileHeadCarriesTheSoilAboveIt) {
+  const LayerInput buried{1, -10.0, 70.0, "50 500 0.01", "50 1200 0.01"};
+  PYRun run(Pile_Input("", {buried}, "", ""));
+  Set_Up_PY_For_Load_Case(run.state());
+  run.Deflect_All(0.3);
+  Compute_Soil_Moduli(run.state());
+  ASSERT_EQ(run.status(), 0) << run.Finish().report;
+  const struct {
+    int node;
+    double c_psf;
+    double z;
+  } nodes[] = {{1, 587.5, 120.0}, {21, 675.0, 240.0}};
+  for (const auto& n : nodes) {
+    SCOPED_TRACE(n.node);
+    const double c = n.c_psf / 144.0;
+    const double pu =
+        std::fmin((3.0 + kGamma * n.z / c + 0.5 * n.z / 24.0) * c * 24.0, 9.0 * c * 24.0);
+    const double Es = 0.5 * pu * std::cbrt(0.5) / 0.3;
+    EXPECT_NEAR(run.state().nodes.Es_Node[static_cast<std::size_t>(n.node)], Es, 1.0e-12 * Es);
+  }
+}
+
 // The limiting modulus p_u / y50 is a modulus in consistent units, so SI
 // runs use the same expression as US customary runs, with no conversion
 // factor (API form, same soil as the SI curve test, node at 3 m: h = 0.15 m).

@@ -62,6 +62,13 @@ TEST(InputEchoChecks, EachInputErrorWritesItsBlockAndStopsBeforeAnalysis) {
        129,
        "Problem:  A depth above the ground surface was specified for the printing\n"
        "of a p-y curve.\n"},
+      {"p-y depth above a buried pile head",
+       Pile("PrintPYCurves YES\n", "", "DEPTHS OF PRINTED P-Y CURVES\n1\n1 -1.0\n",
+            Soft_Clay("-5.0", "70.0")),
+       129,
+       "Problem:  A depth above the pile head was specified for the printing\n"
+       "of a p-y curve. The ground surface lies above the pile head.\n"
+       "Solution:  Specify a depth between the pile head and pile tip.\n"},
       {"p-y depth below the tip",
        Pile("PrintPYCurves YES\n", "", "DEPTHS OF PRINTED P-Y CURVES\n2\n1 10.0\n2 65.0\n"), 130,
        "Problem:  Printing of a p-y curve was specified below the pile tip.\n"
