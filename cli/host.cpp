@@ -28,13 +28,15 @@ constexpr CommandUsage kCommandUsage[] = {
     {"run",
      "  ravok run [--decimal-comma] INPUT [--report FILE] [--plot FILE] [--messages FILE]\n"
      "            [--json [FILE]]\n"
-     "      Analyse the pile described by the input data file INPUT. The output\n"
-     "      report, plot output file and runtime message file are written beside\n"
-     "      INPUT as STEM.out, STEM.plt and STEM.msg unless named otherwise.\n"
+     "      Analyse the pile described by the input data file INPUT (keyword text,\n"
+     "      or its JSON form, docs/input-model.md). The output report, plot output\n"
+     "      file and runtime message file are written beside INPUT as STEM.out,\n"
+     "      STEM.plt and STEM.msg unless named otherwise.\n"
      "      --decimal-comma writes the report and the message file with decimal\n"
      "      commas (the plot file always uses points).\n"
      "      --json also writes every result of the run as one JSON document, to\n"
-     "      FILE or to STEM.json beside INPUT (--json=FILE names it too). The\n"
+     "      FILE or to STEM.json beside INPUT (STEM.results.json for an INPUT named\n"
+     "      .json; --json=FILE names it too). The\n"
      "      argument after --json is its FILE unless it starts with '-' or it is\n"
      "      the last argument and no INPUT has been named before it.\n"
      "      An error that stops the analysis is told on the standard error stream.\n"},
@@ -48,6 +50,14 @@ constexpr CommandUsage kCommandUsage[] = {
      "      every analysis ended normally. Nothing is written when the summary or\n"
      "      an output would replace an input, the manifest or another output.\n"
      "      --outputs summary writes the summary alone, none writes no file.\n"},
+    {"input",
+     "  ravok input to-json INPUT [-o OUT]\n"
+     "  ravok input to-text INPUT.json [-o OUT]\n"
+     "      Convert an input data file to its JSON form, or a JSON form to the\n"
+     "      input data file's keyword text (to standard output unless -o names a\n"
+     "      file, which may not be the input). An input the reader refuses gives\n"
+     "      its numbered input error on the standard error stream, naming the\n"
+     "      JSON path; nothing is written.\n"},
     {"verify",
      "  ravok verify [--out DIR]\n"
      "      Run the verification manual through this program and write its report,\n"
@@ -163,7 +173,7 @@ int Run_Command(const std::vector<std::string>& arguments) {
   if (report.empty()) report = beside.report;
   if (plot.empty()) plot = beside.plot;
   if (messages.empty()) messages = beside.messages;
-  if (json_requested && json.empty()) json = fs::path(beside.report).replace_extension(".json");
+  if (json_requested && json.empty()) json = Results_File_Of(input);
 
   const std::string* outputs[] = {&report, &plot, &messages, &json};
   const char* what[] = {"output report", "plot output file", "runtime message file",
@@ -230,7 +240,7 @@ struct CommandEntry {
 };
 
 constexpr CommandEntry kCommands[] = {
-    {"run", Run_Command}, {"batch", Batch_Command}, {"rgo", Rgo_Command}};
+    {"run", Run_Command}, {"batch", Batch_Command}, {"input", Input_Command}, {"rgo", Rgo_Command}};
 
 }  // namespace
 

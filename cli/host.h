@@ -36,6 +36,10 @@ bool Take_Option_Value(const std::vector<std::string>& arguments, std::size_t& i
 // "ravok batch": many analyses in one process (cli/batch.cpp).
 int Batch_Command(const std::vector<std::string>& arguments);
 
+// "ravok input": the input data file and its JSON form converted either
+// way (cli/input_command.cpp).
+int Input_Command(const std::vector<std::string>& arguments);
+
 // "ravok verify": the verification manual, run through this program by the
 // Python package installed beside it (cli/verify.cpp).
 int Verify_Command(const std::vector<std::string>& arguments);

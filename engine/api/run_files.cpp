@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -18,6 +19,15 @@ RunFileNames Output_Files_Of(const std::string& input, const std::string& folder
   const fs::path where = folder.empty() ? path.parent_path() : fs::path(folder);
   const auto named = [&](const char* extension) { return (where / (stem + extension)).string(); };
   return {input, named(".out"), named(".plt"), named(".msg")};
+}
+
+std::string Results_File_Of(const std::string& input, const std::string& folder) {
+  const fs::path path(input);
+  std::string extension = path.extension().string();
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const fs::path where = folder.empty() ? path.parent_path() : fs::path(folder);
+  return (where / (path.stem().string() + (extension == ".json" ? ".results.json" : ".json")))
+      .string();
 }
 
 std::string Canonical_File_Name(const std::string& name) {

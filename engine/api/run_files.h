@@ -14,6 +14,11 @@ namespace ravok {
 // `folder` when one is given. No JSON results file is named.
 RunFileNames Output_Files_Of(const std::string& input, const std::string& folder = {});
 
+// The JSON results file of an input: STEM.json, or STEM.results.json for
+// an input named .json (the JSON form of the input, which STEM.json would
+// be); beside the input or in `folder`.
+std::string Results_File_Of(const std::string& input, const std::string& folder = {});
+
 // The absolute form of a name with its links and "." and ".." resolved as
 // far as the file system has them: the key under which one file is known
 // whatever way it was named.

@@ -17,7 +17,10 @@
 #include "api/run_files.h"
 #include "input/input_file.h"
 #include "input/input_reader.h"
+#include "input/input_text.h"
 #include "input/input_units.h"
+#include "input/model_conversion.h"
+#include "input_conversion.h"
 #include "model/node_table.h"
 #include "pycurves/py_framework.h"
 #include "ravok_core.h"
@@ -38,8 +41,6 @@
 namespace ravok {
 
 namespace {
-
-constexpr const char* kFormatTag = "RAVOKP10";
 
 constexpr const char* kFileDescriptions[] = {"the input data file", "the output report file",
                                              "the plot output file", "the runtime message file",
@@ -184,16 +185,25 @@ bool Open_Files(RunState& state, InputFile& input_file) {
   return true;
 }
 
-// The first item of the first line, up to 8 characters: it ends at the first
-// blank or comma.
-std::string First_Item(const InputText& input) {
-  if (input.lines.empty()) return "";
-  const std::string& line = input.lines.front();
-  const std::size_t start = line.find_first_not_of(" \t");
-  if (start == std::string::npos) return "";
-  const std::size_t end = line.find_first_of(" \t,", start);
-  const std::string item = line.substr(start, end == std::string::npos ? end : end - start);
-  return item.substr(0, 8);
+// A JSON input: its whole text, converted to the canonical keyword text,
+// which the reader then reads as any input data file (the report names the
+// JSON file). An error of the JSON form is written where the reader's would
+// be, and stops the run the same way.
+void Load_Json_Input(RunState& state) {
+  InputText& input = state.input;
+  std::size_t lines = 0;
+  while (Have_Line(input, lines)) ++lines;
+  if (input.too_large) return Stop_With_Input_Too_Large(state);
+  InputConversion conversion = Convert_Model_To_Input(Input_Lines_Text(input), state.decimal_comma);
+  if (conversion.status != 0) {
+    Put_Bytes(state.report, conversion.report);
+    Put_Bytes(state.messages, conversion.messages);
+    state.i_Error_Code = conversion.status;
+    state.b_Premature_End_Written = true;
+    return;
+  }
+  Load_Input_Text(input, conversion.output);
+  input.line_paths = std::move(conversion.line_paths);
 }
 
 void Compute_All_Sections(RunState& state, const char* start_text, const char* end_text) {
@@ -282,6 +292,10 @@ void Run_Steps(RunState& state) {
     if (state.input.too_large) return Stop_With_Input_Too_Large(state);
     Stop_With_Error(state, "INP00025", 125);
     return;
+  }
+  if (Is_Json_Model(state.input.lines.front())) {
+    Load_Json_Input(state);
+    RAVOK_RETURN_IF_FAILED(state);
   }
   state.input.next = 1;  // the reader starts after the format tag
   if (First_Item(state.input) != kFormatTag) {

@@ -8,6 +8,8 @@
 #include "input/input_ranges.h"
 #include "input/input_reader.h"
 #include "input/input_text.h"
+#include "input/model_cursor.h"
+#include "input/model_names.h"
 #include "run/input_errors.h"
 #include "run/messages.h"
 #include "run/run_state.h"
@@ -22,8 +24,10 @@ constexpr double kSameDepth = 1.0e-6;
 // Reads a code on a line of its own and checks it against 0..highest: the
 // code decides which lines follow, so a code outside its table would make
 // the rest of the section unreadable.
-bool Read_Code(RunState& state, const std::string& what, int highest, int& code) {
-  if (!Read_Statement(state, what, {Int(code)})) return false;
+bool Read_Code(RunState& state, const std::string& what, std::string_view name,
+               const CodeNames& codes, int& code) {
+  const int highest = codes.count - 1;
+  if (!Read_Statement(state, what, {Coded(name, code, codes)})) return false;
   if (code < 0 || code > highest) {
     Stop_With_Code_Error(state, what, code, "0 to " + std::to_string(highest));
     return false;
@@ -34,8 +38,9 @@ bool Read_Code(RunState& state, const std::string& what, int highest, int& code)
 // Reads the number of points of a series (1 to 101). Above 101 the report
 // first receives the analysis's own problem line.
 bool Read_Series_Count(RunState& state, const std::string& what, const std::string& problem,
-                       int& count) {
-  if (!Read_Statement(state, what, {Int(count)})) return false;
+                       const ValueSlot& slot) {
+  int& count = *static_cast<int*>(slot.target);
+  if (!Read_Statement(state, what, {slot})) return false;
   if (count >= 1 && count <= kMaxControlPoints) return true;
   if (count > kMaxControlPoints) {
     // The unnumbered heading is the system's own text for this line, kept as it is.
@@ -49,8 +54,8 @@ bool Read_Series_Count(RunState& state, const std::string& what, const std::stri
 
 // A control value: a deflection, rotation, load or stiffness of the
 // optional analyses.
-bool Read_Value(RunState& state, const std::string& what, double& value) {
-  return Read_Statement(state, what, {Real(value)}) &&
+bool Read_Value(RunState& state, const std::string& what, std::string_view name, double& value) {
+  return Read_Statement(state, what, {Real(name, value)}) &&
          Check_Quantity(state, what, value, Quantity::kSigned);
 }
 
@@ -65,16 +70,18 @@ void Read_Printed_PY_Depths(RunState& state) {
   Put_Line(state.messages, "Reading p-y output depths and optional y-values data");
   const char* count_what = "number of depths of printed p-y curves (DEPTHS OF PRINTED P-Y CURVES)";
   int count = 0;
-  if (!Read_Statement(state, count_what, {Int(count)})) return;
+  if (!Read_Statement(state, count_what, {Count("printed_py_depths", count)})) return;
   if (count < 0 || count > kMaxPrintedPYDepths) {
     Stop_With_Count_Error(state, count_what, count, 0, kMaxPrintedPYDepths);
     return;
   }
+  ModelScope depths(state, "printed_py_depths", ModelShape::kArray);
   for (int k = 0; k < count; ++k) {
+    ModelScope entry(state, k);
     std::string unused;
     double depth = 0.0;
     const char* what = "printed p-y curve: number, depth (DEPTHS OF PRINTED P-Y CURVES)";
-    if (!Read_Statement(state, what, {Text(unused), Real(depth)}) ||
+    if (!Read_Statement(state, what, {Numbering(unused, k + 1), Real(kItem, depth)}) ||
         !Check_Quantity(state, what, depth, Quantity::kSigned)) {
       return;
     }
@@ -98,20 +105,22 @@ void Read_Printed_PY_Depths(RunState& state) {
 }
 
 void Read_Foundation_Stiffness(RunState& state) {
+  ModelScope section(state, "stiffness_matrix", ModelShape::kObject);
   StiffnessControl control;
-  if (!Read_Code(state, "computation method of the stiffness matrix (FOUNDATION STIFFNESS)", 2,
-                 control.i_Method) ||
-      !Read_Series_Count(state, "number of stiffness matrix points (FOUNDATION STIFFNESS)",
-                         "Problem:  The number of point for K matrix  = ", control.nPoints) ||
-      !Read_Code(state, "point distribution of the stiffness matrix (FOUNDATION STIFFNESS)", 1,
-                 control.i_Distribution)) {
+  if (!Read_Code(state, "computation method of the stiffness matrix (FOUNDATION STIFFNESS)",
+                 "method", kStiffnessMethodNames, control.i_Method) ||
+      !Read_Series_Count(
+          state, "number of stiffness matrix points (FOUNDATION STIFFNESS)",
+          "Problem:  The number of point for K matrix  = ", Int("points", control.nPoints)) ||
+      !Read_Code(state, "point distribution of the stiffness matrix (FOUNDATION STIFFNESS)",
+                 "distribution", kDistributionNames, control.i_Distribution)) {
     return;
   }
   if (control.i_Method == 2 &&
-      (!Read_Value(state, "maximum pile-head displacement (FOUNDATION STIFFNESS)",
+      (!Read_Value(state, "maximum pile-head displacement (FOUNDATION STIFFNESS)", "max_deflection",
                    control.max_deflection) ||
        !Read_Value(state, "maximum pile-head rotation in radians (FOUNDATION STIFFNESS)",
-                   control.max_rotation))) {
+                   "max_rotation", control.max_rotation))) {
     return;
   }
   control.b_Read = true;
@@ -120,32 +129,41 @@ void Read_Foundation_Stiffness(RunState& state) {
 
 void Read_Pushover_Data(RunState& state) {
   if (!state.model.options.b_ComputePushover) return;
+  ModelScope section(state, "pushover", ModelShape::kObject);
   PushoverControl control;
-  if (!Read_Code(state, "pile-head fixity (PILE PUSHOVER ANALYSIS DATA)", 2,
-                 control.i_HeadFixity) ||
-      !Read_Code(state, "deflection distribution (PILE PUSHOVER ANALYSIS DATA)", 2,
-                 control.i_Distribution) ||
-      !Read_Series_Count(state, "number of push-over steps (PILE PUSHOVER ANALYSIS DATA)",
-                         "Problem:  The number of pushover steps = ", control.nPoints)) {
+  if (!Read_Code(state, "pile-head fixity (PILE PUSHOVER ANALYSIS DATA)", "head_fixity",
+                 kPushoverFixityNames, control.i_HeadFixity) ||
+      !Read_Code(state, "deflection distribution (PILE PUSHOVER ANALYSIS DATA)", "distribution",
+                 kPushoverDistributionNames, control.i_Distribution)) {
     return;
   }
-  if (control.i_Distribution == 2) {
+  // Deflections given one by one are counted by their list.
+  const bool listed = control.i_Distribution == 2;
+  if (!Read_Series_Count(
+          state, "number of push-over steps (PILE PUSHOVER ANALYSIS DATA)",
+          "Problem:  The number of pushover steps = ",
+          listed ? Count("deflections", control.nPoints) : Int("steps", control.nPoints))) {
+    return;
+  }
+  if (listed) {
+    ModelScope deflections(state, "deflections", ModelShape::kArray);
     for (int k = 0; k < control.nPoints; ++k) {
+      ModelScope entry(state, k);
       if (!Read_Value(
               state,
               "push-over deflection " + std::to_string(k + 1) + " (PILE PUSHOVER ANALYSIS DATA)",
-              control.deflection[static_cast<std::size_t>(k)])) {
+              kItem, control.deflection[static_cast<std::size_t>(k)])) {
         return;
       }
     }
   } else if (!Read_Value(state, "minimum pile-head deflection (PILE PUSHOVER ANALYSIS DATA)",
-                         control.min_deflection) ||
+                         "min_deflection", control.min_deflection) ||
              !Read_Value(state, "maximum pile-head deflection (PILE PUSHOVER ANALYSIS DATA)",
-                         control.max_deflection)) {
+                         "max_deflection", control.max_deflection)) {
     return;
   }
   if (!Read_Value(state, "axial thrust of the push-over analysis (PILE PUSHOVER ANALYSIS DATA)",
-                  control.axial_thrust)) {
+                  "axial_thrust", control.axial_thrust)) {
     return;
   }
   control.b_Read = true;
@@ -154,19 +172,23 @@ void Read_Pushover_Data(RunState& state) {
 
 void Read_Buckling_Data(RunState& state) {
   if (!state.model.options.b_ComputeBuckling) return;
+  ModelScope section(state, "buckling", ModelShape::kObject);
   BucklingControl control;
-  if (!Read_Code(state, "pile-head fixity (PILE BUCKLING ANALYSIS DATA)", 2,
-                 control.i_HeadFixity) ||
-      !Read_Series_Count(state, "number of axial loads (PILE BUCKLING ANALYSIS DATA)",
-                         "Problem:  The number of pile buckling steps = ", control.nLoads) ||
-      !Read_Value(state, "pile-head shear force (PILE BUCKLING ANALYSIS DATA)", control.shear) ||
-      !Read_Value(state, "pile-head moment (PILE BUCKLING ANALYSIS DATA)", control.moment) ||
-      !Read_Value(state, "pile-head slope in radians (PILE BUCKLING ANALYSIS DATA)",
+  if (!Read_Code(state, "pile-head fixity (PILE BUCKLING ANALYSIS DATA)", "head_fixity",
+                 kBucklingFixityNames, control.i_HeadFixity) ||
+      !Read_Series_Count(
+          state, "number of axial loads (PILE BUCKLING ANALYSIS DATA)",
+          "Problem:  The number of pile buckling steps = ", Int("loads", control.nLoads)) ||
+      !Read_Value(state, "pile-head shear force (PILE BUCKLING ANALYSIS DATA)", "shear",
+                  control.shear) ||
+      !Read_Value(state, "pile-head moment (PILE BUCKLING ANALYSIS DATA)", "moment",
+                  control.moment) ||
+      !Read_Value(state, "pile-head slope in radians (PILE BUCKLING ANALYSIS DATA)", "slope",
                   control.slope) ||
       !Read_Value(state, "pile-head rotational stiffness (PILE BUCKLING ANALYSIS DATA)",
-                  control.rotational_stiffness) ||
+                  "rotational_stiffness", control.rotational_stiffness) ||
       !Read_Value(state, "maximum compression load (PILE BUCKLING ANALYSIS DATA)",
-                  control.max_compression)) {
+                  "max_compression", control.max_compression)) {
     return;
   }
   // The thrusts (k - 1) qmax / (n - 1) need two trials at least, and a

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "input/model_cursor.h"
 #include "records/soil_profile.h"
 #include "records/unit_system.h"
 #include "run/input_errors.h"
@@ -14,48 +15,43 @@ namespace ravok {
 
 namespace {
 
-// One range: [low, high], either end open when marked; `zero` admits an
-// exact 0 below `low` (a value that means "none" or "the default").
-struct RangeRow {
-  double low;
-  bool low_open;
-  double high;
-  bool high_open;
-  bool zero;
-  std::string_view expected;  // "It must be ..." in the error block
-};
+using RangeRow = QuantityRange;
 
 constexpr double kBig = kInputMagnitudeLimit;
 constexpr double kTiny = kInputSmallestMagnitude;
 
 // Indexed by Quantity.
 constexpr std::array<RangeRow, 18> kRanges = {{
-    {-kBig, false, kBig, false, false, "between -1.0E+15 and 1.0E+15"},
-    {kTiny, false, kBig, false, false, "between 1.0E-15 and 1.0E+15 (greater than zero)"},
-    {kTiny, false, kBig, false, true, "0 or between 1.0E-15 and 1.0E+15"},
-    {kTiny, false, kBig, false, true, "0 (the default) or between 1.0E-15 and 1.0E+15"},
-    {0.0, false, 90.0, true, false, "0 or more and less than 90 degrees"},
-    {-90.0, true, 90.0, true, false, "greater than -90 and less than 90 degrees"},
-    {0.0, false, 1.0, true, false, "0 or more and less than 1"},
-    {0.0, false, 100.0, false, false, "between 0 and 100"},
-    {0.0, false, 0.5, true, false, "0 or more and less than 0.5"},
-    {kTiny, false, 1.0, true, true, "0 (the default) or between 1.0E-15 and 1 (a strain)"},
-    {0.0, false, 1000.0, false, false, "between 0 and 1000"},
-    {0.0, true, 0.5, true, false, "greater than 0 and less than 0.5"},
-    {0.0, true, 0.01, false, false, "greater than 0 and at most 0.01"},
-    {-kInputStiffnessLimit, false, kInputStiffnessLimit, false, false,
+    {"signed", -kBig, false, kBig, false, false, "between -1.0E+15 and 1.0E+15"},
+    {"positive", kTiny, false, kBig, false, false,
+     "between 1.0E-15 and 1.0E+15 (greater than zero)"},
+    {"not_negative", kTiny, false, kBig, false, true, "0 or between 1.0E-15 and 1.0E+15"},
+    {"default_or_positive", kTiny, false, kBig, false, true,
+     "0 (the default) or between 1.0E-15 and 1.0E+15"},
+    {"friction_angle", 0.0, false, 90.0, true, false, "0 or more and less than 90 degrees"},
+    {"inclination", -90.0, true, 90.0, true, false, "greater than -90 and less than 90 degrees"},
+    {"fraction", 0.0, false, 1.0, true, false, "0 or more and less than 1"},
+    {"percent", 0.0, false, 100.0, false, false, "between 0 and 100"},
+    {"poissons_ratio", 0.0, false, 0.5, true, false, "0 or more and less than 0.5"},
+    {"strain", kTiny, false, 1.0, true, true,
+     "0 (the default) or between 1.0E-15 and 1 (a strain)"},
+    {"multiplier", 0.0, false, 1000.0, false, false, "between 0 and 1000"},
+    {"rock_poissons_ratio", 0.0, true, 0.5, true, false, "greater than 0 and less than 0.5"},
+    {"rock_strain_factor", 0.0, true, 0.01, false, false, "greater than 0 and at most 0.01"},
+    {"stiffness", -kInputStiffnessLimit, false, kInputStiffnessLimit, false, false,
      "between -1.0E+20 and 1.0E+20"},
-    {1.0e-8, false, 90.0, true, false, "1.0E-08 or more and less than 90 degrees"},
+    {"friction_needed", 1.0e-8, false, 90.0, true, false,
+     "1.0E-08 or more and less than 90 degrees"},
     // The concrete laws put the modulus of rupture at ft = 7.5 sqrt(f'c)
     // (psi), which exceeds f'c below f'c = 7.5^2 = 56.25 psi: the cracking
     // strain -(1 - sqrt(1 - |ft| / f'c)) eps0 is then not a number. 100 psi
     // (0.69 MPa) lies below any concrete or grout of a pile and above that
     // limit; a strength given in ksi or MPa falls below it.
-    {100.0, false, kBig, false, false,
+    {"concrete_strength", 100.0, false, kBig, false, false,
      "between 100 and 1.0E+15 psi (a strength in ksi is 1000 times too small)"},
-    {kSmallestStrength, false, kBig, false, false,
+    {"strength", kSmallestStrength, false, kBig, false, false,
      "between 1.0E-10 and 1.0E+15 (a smaller strength counts as none)"},
-    {kSmallestStrength, false, kBig, false, true,
+    {"default_or_strength", kSmallestStrength, false, kBig, false, true,
      "0 (computed from the blow count) or between 1.0E-10 and 1.0E+15"},
 }};
 
@@ -71,7 +67,7 @@ struct SiRange {
 
 constexpr SiRange kSiRanges[] = {
     {Quantity::kConcreteStrength,
-     {689.5, false, kBig, false, false,
+     {"concrete_strength", 689.5, false, kBig, false, false,
       "between 689.5 and 1.0E+15 kPa (a strength in MPa is 1000 times too small)"}},
 };
 
@@ -246,8 +242,21 @@ const SoilRow kSoilRows[] = {
 
 }  // namespace
 
+const QuantityRange* Quantity_Ranges(int& count) {
+  count = static_cast<int>(kRanges.size());
+  return kRanges.data();
+}
+
+const QuantityRange* Quantity_SI_Range(int quantity) {
+  for (const SiRange& si : kSiRanges) {
+    if (static_cast<int>(si.quantity) == quantity) return &si.row;
+  }
+  return nullptr;
+}
+
 bool Check_Quantity(RunState& state, std::string_view what, const double& value,
                     Quantity quantity) {
+  Note_Checked_Value(state, &value, static_cast<int>(quantity));
   const RangeRow& row = Range_Of(state, quantity);
   if (In_Range(row, value)) return true;
   Stop_With_Range_Error(state, what, value, row.expected);
@@ -282,6 +291,7 @@ bool Check_Soil_Property_Line(RunState& state, int layer, bool at_top) {
     if (row.type != type) continue;
     for (const SoilField& field : row.fields) {
       const double& value = field.member == nullptr ? k : point.*field.member;
+      Note_Checked_Value(state, &value, static_cast<int>(field.quantity));
       if (In_Range(Range_Of(state, field.quantity), value)) continue;
       return Check_Quantity(state,
                             std::string(field.name) + " at the " + (at_top ? "top" : "bottom") +

@@ -63,7 +63,8 @@ inline constexpr double kSmallestStrength = 1.0e-10;
 // Checks `value` against the range of `quantity` (in the unit system of the
 // run where the range has a unit); outside it raises Input Data Error 92
 // naming `what` and returns false. `value` is the stored value itself, so
-// that the block can name the line it was read from.
+// that the block can name the line it was read from (or, read from a JSON
+// model, its JSON path).
 bool Check_Quantity(RunState& state, std::string_view what, const double& value, Quantity quantity);
 
 // Several values of one input line, checked in order.
@@ -73,6 +74,25 @@ struct QuantityValue {
   Quantity quantity;
 };
 bool Check_Quantities(RunState& state, std::initializer_list<QuantityValue> values);
+
+// One range: [low, high], either end open when marked; `zero` admits an
+// exact 0 below `low` (a value that means "none" or "the default"). `name`
+// names it in the input schema (docs/input.schema.json, "x-quantity").
+struct QuantityRange {
+  std::string_view name;
+  double low;
+  bool low_open;
+  double high;
+  bool high_open;
+  bool zero;
+  std::string_view expected;  // "It must be ..." in the error block
+};
+
+// The range of every Quantity, in the order of the enumeration (in US
+// customary units where the range has a unit), and the range in SI units
+// of a quantity whose range has one (null for the others).
+const QuantityRange* Quantity_Ranges(int& count);
+const QuantityRange* Quantity_SI_Range(int quantity);
 
 // The range of a value of a pile section, by the name its reader gives it
 // ("casing wall thickness", "area at top", "bending moment at point 3"):

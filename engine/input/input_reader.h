@@ -18,9 +18,29 @@ void Read_Input_Data(RunState& state);
 // ("END" is not among them). For documentation checks; read-only.
 std::vector<std::string_view> Section_Keywords();
 
+// The member of the JSON form that holds each section, in the order of
+// Section_Keywords ("lrfd/groups": member groups of member lrfd).
+std::vector<std::string_view> Section_Members();
+
 // Every OPTIONS line the reader recognises, as written in the file (for
 // example "UseLRFD YES", "NumberPileIncrements"). For documentation checks.
 std::vector<std::string_view> Option_Lines();
+
+// The members of the JSON form's options, in the order the text written
+// from a model gives their lines (each value member after its line's).
+std::vector<std::string_view> Option_Members();
+
+// What each OPTIONS line stands for in the JSON form: its member `field`
+// set to `value` ("true", "false" or a name), or, with no value, the member
+// itself, given by the line after it; `value_field` the member the line
+// after an option line gives ("cycles" after "Loading CYCLIC").
+struct OptionLineMember {
+  std::string_view line;
+  std::string_view field;
+  std::string_view value;
+  std::string_view value_field;
+};
+std::vector<OptionLineMember> Option_Line_Members();
 
 // "OPTIONS" up to "END OPTIONS".
 void Read_Options(RunState& state);

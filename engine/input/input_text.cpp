@@ -6,6 +6,8 @@
 #include <system_error>
 
 #include "input/input_file.h"
+#include "input/model_cursor.h"
+#include "input/model_statements.h"
 #include "records/limits.h"
 #include "run/error_blocks.h"
 #include "run/input_errors.h"
@@ -36,10 +38,60 @@ bool Next_Line(InputText& input, std::string& line) {
   return true;
 }
 
-bool Read_Whole_Line(RunState& state, std::string& line, std::string_view what) {
+namespace {
+
+// A line cut at 256 characters may end inside a UTF-8 sequence of several
+// bytes: those bytes are the cut's, not a text of the user's, and are not
+// recorded.
+std::string Cut_Whole_Characters(const InputText& input, const std::string& line) {
+  const bool cut = input.next > 0 && input.lines[input.next - 1].size() > line.size();
+  if (!cut) return line;
+  std::size_t start = line.size();
+  while (start > 0 && (static_cast<unsigned char>(line[start - 1]) & 0xC0) == 0x80) --start;
+  if (start == 0) return line;
+  const auto lead = static_cast<unsigned char>(line[start - 1]);
+  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  return line.size() - (start - 1) < length ? line.substr(0, start - 1) : line;
+}
+
+}  // namespace
+
+bool Read_Text_Line(RunState& state, std::string& line, std::string_view what) {
   if (Next_Line(state.input, line)) return true;
   Stop_With_End_Of_File(state, what);
   return false;
+}
+
+std::string Trimmed_Line(std::string_view line) {
+  std::string text = Keyword_Form(line);
+  const std::size_t first = text.find_first_not_of(" \t");
+  text.erase(0, first == std::string::npos ? text.size() : first);
+  return text;
+}
+
+bool Read_Whole_Line(RunState& state, std::string& line, std::string_view what,
+                     std::string_view name, bool trimmed) {
+  if (Run_Failed(state)) return false;
+  const ModelMode mode = Model_Mode(state);
+  if (mode == ModelMode::kRead) return Read_Model_Line(state, what, name, line);
+  if (!Read_Text_Line(state, line, what)) return false;
+  if (mode != ModelMode::kRecord) return true;
+  return Record_Line(state, name,
+                     trimmed ? Trimmed_Line(line) : Cut_Whole_Characters(state.input, line));
+}
+
+bool Read_Choice_Line(RunState& state, std::string_view what, std::string_view name,
+                      const ChoiceList& choices, std::string& raw, std::string& text) {
+  if (Run_Failed(state)) return false;
+  const ModelMode mode = Model_Mode(state);
+  if (mode == ModelMode::kRead) {
+    if (!Read_Model_Choice(state, what, name, choices, text)) return false;
+    raw = text;
+    return true;
+  }
+  if (!Read_Text_Line(state, raw, what)) return false;
+  text = Trimmed_Line(raw);
+  return mode != ModelMode::kRecord || Record_Choice(state, name, choices, text);
 }
 
 namespace {
@@ -232,12 +284,29 @@ bool Gather_Statement(RunState& state, std::string_view what, std::size_t wanted
   return true;
 }
 
+// Read mode: the statement is the one line written from the model.
+void Note_Written_Statement(InputText& input) {
+  StatementLines& statement = input.statement;
+  const std::size_t wanted = statement.targets.size();
+  statement.first_line = statement.last_line = input.next - 1;
+  statement.values_on_first_line = statement.values_found = wanted;
+  statement.value_line.assign(wanted, statement.first_line);
+  statement.complete = true;
+}
+
 template <typename Slots>
 bool Read_Slots(RunState& state, std::string_view what, const Slots& slots) {
+  if (Run_Failed(state)) return false;
   const std::size_t wanted = slots.size();
   StatementLines& statement = state.input.statement;
   statement.targets.clear();
   for (const ValueSlot& slot : slots) statement.targets.push_back(slot.target);
+  const ModelMode mode = Model_Mode(state);
+  if (mode == ModelMode::kRead) {
+    if (!Read_Model_Statement(state, what, std::data(slots), slots.size())) return false;
+    Note_Written_Statement(state.input);
+    return true;
+  }
   std::vector<Token> tokens;
   if (!Gather_Statement(state, what, wanted, tokens)) return false;
   if (statement.last_line != statement.first_line) Warn_Statement_Continued(state, what);
@@ -276,7 +345,7 @@ bool Read_Slots(RunState& state, std::string_view what, const Slots& slots) {
         break;
     }
   }
-  return true;
+  return mode != ModelMode::kRecord || Record_Statement(state, std::data(slots), slots.size());
 }
 
 }  // namespace

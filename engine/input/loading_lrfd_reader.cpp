@@ -1,12 +1,15 @@
 // The LRFD sections: "LRFD LOADS" (unfactored load groups by load type, with
 // their distributed loads) and "LRFD FACTORS AND CASES" (load factors,
 // structural resistance factors and names of the load combinations).
+#include <array>
 #include <string>
 #include <vector>
 
 #include "input/input_ranges.h"
 #include "input/input_reader.h"
 #include "input/input_text.h"
+#include "input/model_cursor.h"
+#include "input/model_names.h"
 #include "records/unit_system.h"
 #include "run/input_errors.h"
 #include "run/messages.h"
@@ -25,14 +28,17 @@ constexpr double kDefaultResistanceFactor = 0.75;
 // customary runs, as those of the load cases' distributed loads are.
 bool Read_Group_Points(RunState& state, int j, int count, LrfdLoadProfile& profile) {
   const double depth_factor = Is_Us_Customary(state.model.options) ? kInchesPerFoot : 1.0;
+  ModelScope points(state, "distributed_load", ModelShape::kArray);
   for (int i = 1; i <= count; ++i) {
+    ModelScope entry(state, i - 1);
     int number = 0;
     double depth = 0.0;
     double intensity = 0.0;
-    if (!Read_Statement(state,
-                        "distributed-load point of LRFD load group " + std::to_string(j) +
-                            ": number, depth, load intensity (LRFD LOADS)",
-                        {Int(number), Real(depth), Real(intensity)}) ||
+    if (!Read_Statement(
+            state,
+            "distributed-load point of LRFD load group " + std::to_string(j) +
+                ": number, depth, load intensity (LRFD LOADS)",
+            {Numbering(number, i), Real("depth", depth), Real("intensity", intensity)}) ||
         !Check_Quantities(
             state,
             {{"depth of an LRFD distributed-load point", depth, Quantity::kSigned},
@@ -70,26 +76,32 @@ void Check_Lrfd_Input(RunState& state) {
 
 void Read_Lrfd_Loads(RunState& state) {
   Put_Line(state.messages, "Reading LRFD unfactored load data");
+  ModelScope section(state, "lrfd", ModelShape::kObject, true);
   int count = 0;
-  if (!Read_Statement(state, "number of LRFD load groups (LRFD LOADS)", {Int(count)})) return;
+  if (!Read_Statement(state, "number of LRFD load groups (LRFD LOADS)", {Count("groups", count)})) {
+    return;
+  }
   if (count < 1 || count > kMaxLrfdLoadGroups) {
     Stop_With_Lrfd_Group_Count_Error(state, count);
     return;
   }
   LrfdData& lrfd = state.model.loading.lrfd;
   lrfd.nGroups = 0;
+  ModelScope groups(state, "groups", ModelShape::kArray);
   for (int j = 1; j <= count; ++j) {
+    ModelScope entry(state, j - 1);
     int number = 0;
     int type = 0;
     double horizontal = 0.0;
     double moment = 0.0;
     double axial = 0.0;
     int points = 0;
-    if (!Read_Statement(
-            state,
-            "LRFD load group: number, load type, horizontal force, moment, axial "
-            "force, number of distributed-load points (LRFD LOADS)",
-            {Int(number), Int(type), Real(horizontal), Real(moment), Real(axial), Int(points)})) {
+    if (!Read_Statement(state,
+                        "LRFD load group: number, load type, horizontal force, moment, axial "
+                        "force, number of distributed-load points (LRFD LOADS)",
+                        {Numbering(number, j), Coded("type", type, kLrfdLoadTypeNames),
+                         Real("horizontal_force", horizontal), Real("moment", moment),
+                         Real("axial_force", axial), Count("distributed_load", points)})) {
       return;
     }
     const std::string of_group = " of LRFD load group " + std::to_string(j) + " (LRFD LOADS)";
@@ -131,9 +143,10 @@ void Read_Lrfd_Loads(RunState& state) {
 
 void Read_Lrfd_Factors_And_Cases(RunState& state) {
   Put_Line(state.messages, "Reading LRFD load and resistance factor data ");
+  ModelScope section(state, "lrfd", ModelShape::kObject, true);
   int count = 0;
   if (!Read_Statement(state, "number of LRFD load combinations (LRFD FACTORS AND CASES)",
-                      {Int(count)})) {
+                      {Count("combinations", count)})) {
     return;
   }
   if (count < 1 || count > kMaxLrfdCombinations) {
@@ -142,14 +155,21 @@ void Read_Lrfd_Factors_And_Cases(RunState& state) {
   }
   LrfdData& lrfd = state.model.loading.lrfd;
   lrfd.nCombinations = 0;
+  ModelScope combinations(state, "combinations", ModelShape::kArray);
   for (int c = 1; c <= count; ++c) {
+    ModelScope entry(state, c - 1);
     LrfdCombination combination;
     std::string unused;
     std::vector<ValueSlot> slots;
-    slots.push_back(Text(unused));
-    for (double& factor : combination.load_factor) slots.push_back(Real(factor));
-    slots.push_back(Real(combination.phi_flexure));
-    slots.push_back(Real(combination.phi_shear));
+    slots.push_back(Numbering(unused, c));
+    // The load factors by load type: member "factors/dead" and so on.
+    std::array<std::string, kLrfdLoadTypes> factor_names;
+    for (std::size_t t = 0; t < factor_names.size(); ++t) {
+      factor_names[t] = "factors/" + std::string(kLrfdLoadTypeRows[t].name);
+      slots.push_back(Real(factor_names[t], combination.load_factor[t]));
+    }
+    slots.push_back(Real("phi_flexure", combination.phi_flexure));
+    slots.push_back(Real("phi_shear", combination.phi_shear));
     const std::string number = std::to_string(c);
     if (!Read_Statement_List(state,
                              "LRFD load combination " + number +
@@ -168,7 +188,8 @@ void Read_Lrfd_Factors_And_Cases(RunState& state) {
       }
     }
     if (!Read_Whole_Line(state, combination.name,
-                         "name of LRFD load combination " + number + " (LRFD FACTORS AND CASES)")) {
+                         "name of LRFD load combination " + number + " (LRFD FACTORS AND CASES)",
+                         "name")) {
       return;
     }
     if (combination.phi_flexure <= 0.0) combination.phi_flexure = kDefaultResistanceFactor;

@@ -5,11 +5,13 @@
 // The input list is kept apart from the load cases, so that a file with both
 // an axial-thrust section and a "LOADING" section keeps its pile-head loads.
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "input/input_ranges.h"
 #include "input/input_reader.h"
 #include "input/input_text.h"
+#include "input/model_cursor.h"
 #include "records/unit_system.h"
 #include "run/input_errors.h"
 #include "run/messages.h"
@@ -31,23 +33,30 @@ void Read_Axial_Thrust_Loads(RunState& state, bool with_selector) {
   ThrustInput& input = state.model.loading.thrust_input;
   input = ThrustInput{};
 
+  // The plain section is a list of thrusts; the one with a selector an
+  // object holding the selector, its three values and the list.
+  std::optional<ModelScope> object;
+  if (with_selector) object.emplace(state, "axial_thrust_loading", ModelShape::kObject);
+  const std::string_view list_member = with_selector ? "thrusts" : "axial_thrusts";
   int selector = kThrustsAsForces;
-  if (with_selector &&
-      !Read_Statement(state, "thrust-unit selector (" + section + ")", {Int(selector)})) {
+  if (with_selector && !Read_Statement(state, "thrust-unit selector (" + section + ")",
+                                       {Int("unit_selector", selector)})) {
     return;
   }
   const std::string count_what = "number of axial thrusts (" + section + ")";
   int count = 0;
-  if (!Read_Statement(state, count_what, {Int(count)})) return;
+  if (!Read_Statement(state, count_what, {Count(list_member, count)})) return;
   if (count > kMaxThrusts) {
     Stop_With_Count_Error(state, count_what, count, 0, kMaxThrusts);
     return;
   }
   std::array<double, 3> selector_values{};
   if (with_selector && (selector == 0 || selector == 2)) {
-    for (double& value : selector_values) {
+    ModelScope values(state, "selector_values", ModelShape::kArray);
+    for (std::size_t k = 0; k < selector_values.size(); ++k) {
+      ModelScope entry(state, static_cast<int>(k));
       if (!Read_Statement(state, "value following the thrust-unit selector (" + section + ")",
-                          {Real(value)})) {
+                          {Real(kItem, selector_values[k])})) {
         return;
       }
     }
@@ -62,11 +71,13 @@ void Read_Axial_Thrust_Loads(RunState& state, bool with_selector) {
     return;
   }
   Put_Line(state.messages, "Reading axial thrust force data for EI-only computations");
+  ModelScope list(state, list_member, ModelShape::kArray);
   for (int k = 0; k < count; ++k) {
+    ModelScope entry(state, k);
     std::string unused;
     double thrust = 0.0;
     const std::string what = "axial thrust: number, thrust (" + section + ")";
-    if (!Read_Statement(state, what, {Text(unused), Real(thrust)}) ||
+    if (!Read_Statement(state, what, {Numbering(unused, k + 1), Real(kItem, thrust)}) ||
         !Check_Quantity(state, what, thrust, Quantity::kSigned)) {
       return;
     }

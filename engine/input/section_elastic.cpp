@@ -4,6 +4,8 @@
 #include <string>
 
 #include "input/input_ranges.h"
+#include "input/model_cursor.h"
+#include "input/model_names.h"
 #include "input/section_reading.h"
 #include "run/input_errors.h"
 #include "run/messages.h"
@@ -18,24 +20,28 @@ bool Shape_Is_Tapered(int shape) {
          shape == kShapeEmbeddedPole;
 }
 
-bool Read_Top_Bottom(SectionInput& in, std::string_view item, double si_divisor, double& top,
-                     double& bottom) {
-  const std::string name(item);
-  return Read_Section_Scaled(in, name + " at top", si_divisor, top) &&
-         Read_Section_Scaled(in, name + " at bottom", si_divisor, bottom);
+// A value at the top and at the bottom of the section: members name_top
+// and name_bottom.
+bool Read_Top_Bottom(SectionInput& in, std::string_view name, std::string_view item,
+                     double si_divisor, double& top, double& bottom) {
+  const std::string base(name);
+  const std::string words(item);
+  return Read_Section_Scaled(in, base + "_top", words + " at top", si_divisor, top) &&
+         Read_Section_Scaled(in, base + "_bottom", words + " at bottom", si_divisor, bottom);
 }
 
 bool Read_Areas_And_Inertias(SectionInput& in) {
   PileSection& s = in.section;
-  return Read_Top_Bottom(in, "area", kPerArea, s.area_top, s.area_bottom) &&
-         Read_Top_Bottom(in, "moment of inertia", kPerInertia, s.inertia_top, s.inertia_bottom);
+  return Read_Top_Bottom(in, "area", "area", kPerArea, s.area_top, s.area_bottom) &&
+         Read_Top_Bottom(in, "inertia", "moment of inertia", kPerInertia, s.inertia_top,
+                         s.inertia_bottom);
 }
 
 // Shapes 4 and 5: H-pile dimensions, one area and one moment of inertia.
 bool Read_Untapered_Area(SectionInput& in) {
   PileSection& s = in.section;
-  if (!Read_Section_Scaled(in, "area", kPerArea, s.area_top) ||
-      !Read_Section_Scaled(in, "moment of inertia", kPerInertia, s.inertia_top)) {
+  if (!Read_Section_Scaled(in, "area", "area", kPerArea, s.area_top) ||
+      !Read_Section_Scaled(in, "inertia", "moment of inertia", kPerInertia, s.inertia_top)) {
     return false;
   }
   s.area_bottom = s.area_top;
@@ -47,15 +53,18 @@ bool Read_Shape_Lines(SectionInput& in) {
   PileSection& s = in.section;
   switch (s.ElasticShape) {
     case kShapeRectangular:
-      return Read_Top_Bottom(in, "width", kPerDimension, s.width_top, s.width_bottom) &&
-             Read_Top_Bottom(in, "depth", kPerDimension, s.second_top, s.second_bottom) &&
+      return Read_Top_Bottom(in, "width", "width", kPerDimension, s.width_top, s.width_bottom) &&
+             Read_Top_Bottom(in, "depth", "depth", kPerDimension, s.second_top, s.second_bottom) &&
              Read_Areas_And_Inertias(in);
     case kShapeCircular:
-      return Read_Top_Bottom(in, "diameter", kPerDimension, s.width_top, s.width_bottom) &&
+      return Read_Top_Bottom(in, "diameter", "diameter", kPerDimension, s.width_top,
+                             s.width_bottom) &&
              Read_Areas_And_Inertias(in);
     case kShapePipe:
-      return Read_Top_Bottom(in, "diameter", kPerDimension, s.width_top, s.width_bottom) &&
-             Read_Top_Bottom(in, "wall thickness", kPerDimension, s.second_top, s.second_bottom) &&
+      return Read_Top_Bottom(in, "diameter", "diameter", kPerDimension, s.width_top,
+                             s.width_bottom) &&
+             Read_Top_Bottom(in, "wall_thickness", "wall thickness", kPerDimension, s.second_top,
+                             s.second_bottom) &&
              Read_Areas_And_Inertias(in);
     case kShapeHStrong:
     case kShapeHWeak:
@@ -68,9 +77,11 @@ bool Read_Shape_Lines(SectionInput& in) {
       s.width_bottom = s.width_top;
       return true;
     case kShapeEmbeddedPole:
-      return Read_Top_Bottom(in, "pole diameter", kPerDimension, s.width_top, s.width_bottom) &&
+      return Read_Top_Bottom(in, "diameter", "pole diameter", kPerDimension, s.width_top,
+                             s.width_bottom) &&
              Read_Areas_And_Inertias(in) &&
-             Read_Section_Dimension(in, "diameter of drilled hole", s.hole_diameter);
+             Read_Section_Dimension(in, "hole_diameter", "diameter of drilled hole",
+                                    s.hole_diameter);
     default: {  // AISC shapes
       AiscShape shape;
       if (!Read_Aisc_Shape(in, shape) || !Read_Untapered_Area(in)) return false;
@@ -123,21 +134,23 @@ bool Read_User_Curve(SectionInput& in, int t) {
   const bool with_curvature = in.section.b_UserMomentCurvature;
   const auto ti = static_cast<std::size_t>(t - 1);
   const std::string thrust_item = "axial thrust of bending curve " + std::to_string(t);
-  if (!Read_Section_Real(in, thrust_item, user.thrust[ti]) ||
+  if (!Read_Section_Real(in, "thrust", thrust_item, user.thrust[ti]) ||
       !Read_Section_Count(in, "number of points of bending curve " + std::to_string(t), 1,
-                          kMaxCurvePoints, user.nPoints[ti])) {
+                          kMaxCurvePoints, Count("points", user.nPoints[ti]))) {
     return false;
   }
+  ModelScope points_scope(in.state, "points", ModelShape::kArray);
   const int points = user.nPoints[ti];
   auto& moment = user.moment[ti];
   auto& stiffness = user.stiffness[ti];
   auto& curvature = user.curvature[ti];
   for (int i = 0; i < points; ++i) {
     const auto k = static_cast<std::size_t>(i);
+    ModelScope entry(in.state, i);
     const std::string point = " at point " + std::to_string(i + 1);
-    if (!Read_Section_Real(in, "bending moment" + point, moment[k])) return false;
+    if (!Read_Section_Real(in, "moment", "bending moment" + point, moment[k])) return false;
     if (with_curvature) {
-      if (!Read_Section_Real(in, "curvature" + point, curvature[k])) return false;
+      if (!Read_Section_Real(in, "curvature", "curvature" + point, curvature[k])) return false;
       const bool origin = moment[k] == 0.0 && curvature[k] == 0.0;
       if (!origin && curvature[k] <= 0.0) {
         Stop_With_Curve_Error(in.state, Curve_Name(in, t),
@@ -153,7 +166,9 @@ bool Read_User_Curve(SectionInput& in, int t) {
         stiffness[k - 1] = stiffness[k];
       }
     } else {
-      if (!Read_Section_Real(in, "bending stiffness" + point, stiffness[k])) return false;
+      if (!Read_Section_Real(in, "stiffness", "bending stiffness" + point, stiffness[k])) {
+        return false;
+      }
       if (stiffness[k] <= 0.0) {
         Stop_With_Curve_Error(in.state, Curve_Name(in, t),
                               "the bending stiffness" + point + " is not greater than zero.");
@@ -197,19 +212,26 @@ bool Read_Elastic_Section(SectionInput& in, bool with_plastic_moments) {
            (with_plastic_moments ? "Reading elastic-plastic section properties for Section "
                                  : "Reading elastic section properties for Section ") +
                std::to_string(in.number));
-  if (!Read_Section_Int(in, "elastic shape", s.ElasticShape)) return false;
+  ModelScope scope(in.state, "elastic", ModelShape::kObject);
+  if (!Read_Section_Code(in, "shape", "elastic shape", kElasticShapeNames, s.ElasticShape)) {
+    return false;
+  }
   if (s.ElasticShape < kShapeRectangular || s.ElasticShape > kShapeAiscWeak) {
     Stop_With_Code_Error(in.state, Section_Item(in, "elastic shape"), s.ElasticShape, "1 to 8");
     return false;
   }
-  if (!Read_Section_Real(in, "modulus of elasticity", s.elastic_modulus)) return false;
+  if (!Read_Section_Real(in, "elastic_modulus", "modulus of elasticity", s.elastic_modulus)) {
+    return false;
+  }
   if (with_plastic_moments) {
-    if (!Read_Section_Real(in, "plastic moment capacity at top", s.plastic_moment_top)) {
+    if (!Read_Section_Real(in, "plastic_moment_top", "plastic moment capacity at top",
+                           s.plastic_moment_top)) {
       return false;
     }
     s.plastic_moment_bottom = s.plastic_moment_top;
     if (Shape_Is_Tapered(s.ElasticShape) &&
-        !Read_Section_Real(in, "plastic moment capacity at bottom", s.plastic_moment_bottom)) {
+        !Read_Section_Real(in, "plastic_moment_bottom", "plastic moment capacity at bottom",
+                           s.plastic_moment_bottom)) {
       return false;
     }
   }
@@ -221,11 +243,14 @@ bool Read_Elastic_Section(SectionInput& in, bool with_plastic_moments) {
 
 bool Read_User_Bending(SectionInput& in) {
   UserBendingCurves& user = in.section.user;
-  if (!Read_Section_Count(in, "number of axial thrust values", 1, kMaxThrusts, user.nThrusts)) {
+  if (!Read_Section_Count(in, "number of axial thrust values", 1, kMaxThrusts,
+                          Count("user_curves", user.nThrusts))) {
     return false;
   }
   Size_User_Bending_Curves(user, user.nThrusts);
+  ModelScope curves(in.state, "user_curves", ModelShape::kArray);
   for (int t = 1; t <= user.nThrusts; ++t) {
+    ModelScope entry(in.state, t - 1);
     if (!Read_User_Curve(in, t)) return false;
   }
   return true;

@@ -10,6 +10,8 @@
 #include "input/input_reader.h"
 #include "input/input_text.h"
 #include "input/input_units.h"
+#include "input/model_cursor.h"
+#include "input/model_names.h"
 #include "input/section_reading.h"
 #include "records/unit_system.h"
 #include "report/input_echo.h"
@@ -28,59 +30,69 @@ std::string Section_Item(const SectionInput& in, std::string_view item) {
 
 // Every real value of a section is checked, in input units, against the
 // range its name selects.
-bool Read_Section_Real(SectionInput& in, std::string_view item, double& value) {
-  return Read_Statement(in.state, Section_Item(in, item), {Real(value)}) &&
+bool Read_Section_Real(SectionInput& in, std::string_view name, std::string_view item,
+                       double& value) {
+  return Read_Statement(in.state, Section_Item(in, item), {Real(name, value)}) &&
          Check_Quantity(in.state, Section_Item(in, item), value, Section_Quantity(item));
 }
 
-bool Read_Section_Int(SectionInput& in, std::string_view item, int& value) {
-  return Read_Statement(in.state, Section_Item(in, item), {Int(value)});
+bool Read_Section_Int(SectionInput& in, std::string_view name, std::string_view item, int& value) {
+  return Read_Statement(in.state, Section_Item(in, item), {Int(name, value)});
 }
 
-bool Read_Section_Scaled(SectionInput& in, std::string_view item, double si_divisor,
-                         double& value) {
-  if (!Read_Section_Real(in, item, value)) return false;
+bool Read_Section_Code(SectionInput& in, std::string_view name, std::string_view item,
+                       const CodeNames& codes, int& value) {
+  return Read_Statement(in.state, Section_Item(in, item), {Coded(name, value, codes)});
+}
+
+bool Read_Section_Scaled(SectionInput& in, std::string_view name, std::string_view item,
+                         double si_divisor, double& value) {
+  if (!Read_Section_Real(in, name, item, value)) return false;
   if (in.si) value /= si_divisor;
   return true;
 }
 
-bool Read_Section_Count(SectionInput& in, std::string_view item, int low, int high, int& value) {
-  if (!Read_Section_Int(in, item, value)) return false;
+bool Read_Section_Count(SectionInput& in, std::string_view item, int low, int high,
+                        const ValueSlot& slot) {
+  if (!Read_Statement(in.state, Section_Item(in, item), {slot})) return false;
+  const int value = *static_cast<const int*>(slot.target);
   if (value >= low && value <= high) return true;
   Stop_With_Count_Error(in.state, Section_Item(in, item), value, low, high);
   return false;
 }
 
-bool Read_Option_Line(SectionInput& in, std::string_view item, OptionLine& line) {
-  if (!Read_Whole_Line(in.state, line.raw, Section_Item(in, item))) return false;
-  line.text = Keyword_Form(line.raw);
-  const std::size_t first = line.text.find_first_not_of(" \t");
-  line.text.erase(0, first == std::string::npos ? line.text.size() : first);
+bool Read_Option_Line(SectionInput& in, std::string_view item, std::string_view name,
+                      const ChoiceList& choices, OptionLine& line) {
+  return Read_Choice_Line(in.state, Section_Item(in, item), name, choices, line.raw, line.text);
+}
+
+bool Read_Text_Item(SectionInput& in, std::string_view item, std::string_view name,
+                    std::string& text) {
+  std::string raw;
+  if (!Read_Whole_Line(in.state, raw, Section_Item(in, item), name, true)) return false;
+  text = Trimmed_Line(raw);
   return true;
 }
 
 bool Read_H_Dimensions(SectionInput& in, double& flange_width, double& section_depth,
                        double& flange_thickness, double& web_thickness) {
-  return Read_Section_Dimension(in, "flange width", flange_width) &&
-         Read_Section_Dimension(in, "section depth", section_depth) &&
-         Read_Section_Dimension(in, "flange thickness", flange_thickness) &&
-         Read_Section_Dimension(in, "web thickness", web_thickness);
+  return Read_Section_Dimension(in, "flange_width", "flange width", flange_width) &&
+         Read_Section_Dimension(in, "section_depth", "section depth", section_depth) &&
+         Read_Section_Dimension(in, "flange_thickness", "flange thickness", flange_thickness) &&
+         Read_Section_Dimension(in, "web_thickness", "web thickness", web_thickness);
 }
 
 bool Read_Aisc_Shape(SectionInput& in, AiscShape& shape) {
-  OptionLine type;
-  OptionLine name;
-  if (!Read_Section_Int(in, "AISC type code", shape.type_code) ||
-      !Read_Section_Int(in, "AISC section index", shape.index) ||
-      !Read_Option_Line(in, "AISC section type", type) ||
-      !Read_Option_Line(in, "AISC section name", name)) {
+  ModelScope aisc(in.state, "aisc", ModelShape::kObject);
+  if (!Read_Section_Int(in, "type_code", "AISC type code", shape.type_code) ||
+      !Read_Section_Int(in, "index", "AISC section index", shape.index) ||
+      !Read_Text_Item(in, "AISC section type", "type", shape.type) ||
+      !Read_Text_Item(in, "AISC section name", "name", shape.name)) {
     return false;
   }
-  shape.type = type.text;
-  shape.name = name.text;
   if (shape.type_code == kAiscPipeType) {
-    return Read_Section_Dimension(in, "outside diameter", shape.diameter) &&
-           Read_Section_Dimension(in, "wall thickness", shape.wall_thickness);
+    return Read_Section_Dimension(in, "diameter", "outside diameter", shape.diameter) &&
+           Read_Section_Dimension(in, "wall_thickness", "wall thickness", shape.wall_thickness);
   }
   return Read_H_Dimensions(in, shape.flange_width, shape.section_depth, shape.flange_thickness,
                            shape.web_thickness);
@@ -107,26 +119,31 @@ void Message(SectionInput& in, std::string_view text) {
 
 // Length and shear capacity, the first lines of most kinds. A section must
 // have a positive length: the pile's depths accumulate from it.
-bool Read_Length(SectionInput& in) { return Read_Section_Real(in, "length", in.section.length); }
+bool Read_Length(SectionInput& in) {
+  return Read_Section_Real(in, "length", "length", in.section.length);
+}
 
 bool Read_Length_And_Shear(SectionInput& in) {
-  return Read_Length(in) && Read_Section_Real(in, "shear capacity", in.section.shear_capacity);
+  return Read_Length(in) &&
+         Read_Section_Real(in, "shear_capacity", "shear capacity", in.section.shear_capacity);
 }
 
 // Casing of kinds 2 and 3: diameter, wall thickness, yield stress, modulus.
 bool Read_Casing(SectionInput& in) {
   PileSection& s = in.section;
-  return Read_Section_Dimension(in, "casing outside diameter", s.diameter) &&
-         Read_Section_Dimension(in, "casing wall thickness", s.wall_thickness) &&
-         Read_Section_Real(in, "casing yield stress", s.yield_stress) &&
-         Read_Section_Real(in, "casing modulus of elasticity", s.elastic_modulus);
+  return Read_Section_Dimension(in, "diameter", "casing outside diameter", s.diameter) &&
+         Read_Section_Dimension(in, "wall_thickness", "casing wall thickness", s.wall_thickness) &&
+         Read_Section_Real(in, "yield_stress", "casing yield stress", s.yield_stress) &&
+         Read_Section_Real(in, "elastic_modulus", "casing modulus of elasticity",
+                           s.elastic_modulus);
 }
 
 bool Read_Core(SectionInput& in) {
   PileSection& s = in.section;
   Message(in, "Reading core property data for Section ");
+  ModelScope core(in.state, "core", ModelShape::kObject);
   OptionLine line;
-  if (!Read_Option_Line(in, "core type", line)) return false;
+  if (!Read_Option_Line(in, "core type", "type", kCoreTypeChoices, line)) return false;
   s.core_kind = kCorePipe;  // an unlisted text is taken as a pipe core
   if (line.text == "Steel H Strong Axis Section Core") s.core_kind = kCoreHStrong;
   if (line.text == "Steel H Weak Axis Section Core") s.core_kind = kCoreHWeak;
@@ -135,8 +152,9 @@ bool Read_Core(SectionInput& in) {
 
   if (s.core_kind == kCorePipe) {
     s.b_PipeCore = true;
-    if (!Read_Section_Dimension(in, "core outside diameter", s.core_diameter) ||
-        !Read_Section_Dimension(in, "core wall thickness", s.core_wall_thickness)) {
+    if (!Read_Section_Dimension(in, "diameter", "core outside diameter", s.core_diameter) ||
+        !Read_Section_Dimension(in, "wall_thickness", "core wall thickness",
+                                s.core_wall_thickness)) {
       return false;
     }
   } else if (s.core_kind == kCoreHStrong || s.core_kind == kCoreHWeak) {
@@ -147,9 +165,10 @@ bool Read_Core(SectionInput& in) {
   } else {
     AiscShape shape;
     if (!Read_Aisc_Shape(in, shape) ||
-        !Read_Section_Scaled(in, "core area", kPerArea, s.core_area) ||
-        !Read_Section_Scaled(in, "core moment of inertia", kPerInertia, s.core_inertia) ||
-        !Read_Section_Scaled(in, "core section modulus", kPerSectionModulus,
+        !Read_Section_Scaled(in, "area", "core area", kPerArea, s.core_area) ||
+        !Read_Section_Scaled(in, "inertia", "core moment of inertia", kPerInertia,
+                             s.core_inertia) ||
+        !Read_Section_Scaled(in, "section_modulus", "core section modulus", kPerSectionModulus,
                              s.core_section_modulus)) {
       return false;
     }
@@ -165,21 +184,23 @@ bool Read_Core(SectionInput& in) {
     s.core_flange_thickness = shape.flange_thickness;
     s.core_web_thickness = shape.web_thickness;
   }
-  if (!Read_Section_Real(in, "core yield stress", s.core_yield_stress) ||
-      !Read_Section_Real(in, "core modulus of elasticity", s.core_elastic_modulus)) {
+  if (!Read_Section_Real(in, "yield_stress", "core yield stress", s.core_yield_stress) ||
+      !Read_Section_Real(in, "elastic_modulus", "core modulus of elasticity",
+                         s.core_elastic_modulus)) {
     return false;
   }
   if (s.b_PipeCore) {
     OptionLine fill;
-    if (!Read_Option_Line(in, "core fill", fill)) return false;
+    if (!Read_Option_Line(in, "core fill", "filled", kCoreFillChoices, fill)) return false;
     s.b_FillCoreWithConcrete = fill.text == "Core filled with concrete";
   }
   return true;
 }
 
 bool Read_Steel(SectionInput& in) {
-  return Read_Section_Real(in, "yield stress", in.section.yield_stress) &&
-         Read_Section_Real(in, "modulus of elasticity", in.section.elastic_modulus);
+  return Read_Section_Real(in, "yield_stress", "yield stress", in.section.yield_stress) &&
+         Read_Section_Real(in, "elastic_modulus", "modulus of elasticity",
+                           in.section.elastic_modulus);
 }
 
 bool Read_Concrete_Kind(SectionInput& in) {
@@ -187,13 +208,13 @@ bool Read_Concrete_Kind(SectionInput& in) {
   if (!Read_Length_And_Shear(in)) return false;
   switch (s.SectionKind) {
     case kRectangularConcrete:
-      if (!Read_Section_Dimension(in, "depth of section", s.depth) ||
-          !Read_Section_Dimension(in, "width of section", s.diameter)) {
+      if (!Read_Section_Dimension(in, "depth", "depth of section", s.depth) ||
+          !Read_Section_Dimension(in, "width", "width of section", s.diameter)) {
         return false;
       }
       break;
     case kDrilledShaft:
-      if (!Read_Section_Dimension(in, "diameter", s.diameter)) return false;
+      if (!Read_Section_Dimension(in, "diameter", "diameter", s.diameter)) return false;
       break;
     default:  // cased shafts, with or without a core
       if (!Read_Casing(in)) return false;
@@ -212,12 +233,15 @@ bool Read_Prestressed_Kind(SectionInput& in) {
   if (!Read_Length_And_Shear(in)) return false;
   const int kind = s.SectionKind;
   const bool round = kind == kRoundPrestressed || kind == kRoundPrestressedVoid;
-  if (!Read_Section_Dimension(in, round ? "diameter" : "width", s.diameter)) return false;
+  const std::string_view size = round ? "diameter" : "width";
+  if (!Read_Section_Dimension(in, size, size, s.diameter)) return false;
   const bool with_void = kind == kRoundPrestressedVoid || kind == kSquarePrestressedVoid ||
                          kind == kOctagonalPrestressedVoid;
-  if (with_void && !Read_Section_Dimension(in, "void diameter", s.void_diameter)) return false;
+  if (with_void && !Read_Section_Dimension(in, "void_diameter", "void diameter", s.void_diameter)) {
+    return false;
+  }
   const bool square = kind == kSquarePrestressed || kind == kSquarePrestressedVoid;
-  if (square && !Read_Section_Dimension(in, "corner chamfer", s.chamfer)) return false;
+  if (square && !Read_Section_Dimension(in, "chamfer", "corner chamfer", s.chamfer)) return false;
   return Read_Section_Concrete(in) && Read_Section_Strands(in);
 }
 
@@ -226,8 +250,9 @@ bool Read_Steel_Kind(SectionInput& in) {
   if (!Read_Length_And_Shear(in)) return false;
   switch (s.SectionKind) {
     case kSteelPipe:
-      return Read_Section_Dimension(in, "outside diameter", s.diameter) &&
-             Read_Section_Dimension(in, "wall thickness", s.wall_thickness) && Read_Steel(in);
+      return Read_Section_Dimension(in, "diameter", "outside diameter", s.diameter) &&
+             Read_Section_Dimension(in, "wall_thickness", "wall thickness", s.wall_thickness) &&
+             Read_Steel(in);
     case kSteelHStrong:
     case kSteelHWeak:
       return Read_H_Dimensions(in, s.flange_width, s.section_depth, s.flange_thickness,
@@ -235,9 +260,10 @@ bool Read_Steel_Kind(SectionInput& in) {
              Read_Steel(in);
     default: {  // AISC shapes
       AiscShape shape;
-      if (!Read_Aisc_Shape(in, shape) || !Read_Section_Scaled(in, "area", kPerArea, s.aisc_area) ||
-          !Read_Section_Scaled(in, "moment of inertia", kPerInertia, s.aisc_inertia) ||
-          !Read_Section_Scaled(in, "plastic section modulus", kPerSectionModulus,
+      if (!Read_Aisc_Shape(in, shape) ||
+          !Read_Section_Scaled(in, "area", "area", kPerArea, s.aisc_area) ||
+          !Read_Section_Scaled(in, "inertia", "moment of inertia", kPerInertia, s.aisc_inertia) ||
+          !Read_Section_Scaled(in, "plastic_modulus", "plastic section modulus", kPerSectionModulus,
                                s.aisc_plastic_modulus) ||
           !Read_Steel(in)) {
         return false;
@@ -251,13 +277,16 @@ bool Read_Steel_Kind(SectionInput& in) {
 bool Read_Elastic_Kind(SectionInput& in) {
   PileSection& s = in.section;
   if (s.SectionKind == kElastic) return Read_Length(in) && Read_Elastic_Section(in, false);
-  return Read_Length(in) && Read_Section_Real(in, "shear capacity at top", s.shear_capacity) &&
-         Read_Section_Real(in, "shear capacity at bottom", s.shear_capacity_bottom) &&
+  return Read_Length(in) &&
+         Read_Section_Real(in, "shear_capacity_top", "shear capacity at top", s.shear_capacity) &&
+         Read_Section_Real(in, "shear_capacity_bottom", "shear capacity at bottom",
+                           s.shear_capacity_bottom) &&
          Read_Elastic_Section(in, true);
 }
 
 bool Read_User_Defined_Kind(SectionInput& in) {
-  return Read_Length_And_Shear(in) && Read_Section_Dimension(in, "diameter", in.section.diameter) &&
+  return Read_Length_And_Shear(in) &&
+         Read_Section_Dimension(in, "diameter", "diameter", in.section.diameter) &&
          Read_User_Bending(in);
 }
 
@@ -354,13 +383,15 @@ void Stop_Section_Out_Of_Order(RunState& state, int expected, int found) {
 bool Read_Section_Heading(SectionInput& in) {
   RunState& state = in.state;
   int found = 0;
-  if (!Read_Section_Int(in, "section number", found)) return false;
+  if (!Read_Statement(state, Section_Item(in, "section number"), {Numbering(found, in.number)})) {
+    return false;
+  }
   if (found != in.number) {
     Stop_Section_Out_Of_Order(state, in.number, found);
     return false;
   }
   int kind = 0;
-  if (!Read_Section_Int(in, "section kind", kind)) return false;
+  if (!Read_Section_Code(in, "kind", "section kind", kSectionKindNames, kind)) return false;
   if (kind != -kUserDefined && (kind < 0 || kind > kAiscWeak)) {
     Stop_With_Code_Error(state, Section_Item(in, "section kind"), kind, "0 to 18 and -13");
     return false;
@@ -406,7 +437,9 @@ void Read_Sections(RunState& state) {
   InputModel& model = state.model;
   SectionTable& table = model.sections;
   int count = 0;
-  if (!Read_Statement(state, "number of pile sections (SECTIONS)", {Int(count)})) return;
+  if (!Read_Statement(state, "number of pile sections (SECTIONS)", {Count("sections", count)})) {
+    return;
+  }
   // The table holds kMaxSections: a larger count (or a negative one) is the
   // error of the pile's property points, two per section, raised before any
   // section is read. A count of zero is left to the input echo, which
@@ -423,7 +456,9 @@ void Read_Sections(RunState& state) {
 
   const bool si = Is_SI(model.options);
   double running_depth = 0.0;
+  ModelScope sections(state, "sections", ModelShape::kArray);
   for (int n = 1; n <= count; ++n) {
+    ModelScope entry(state, n - 1);
     Put_Line(state.messages, "Reading section properties for Section " + std::to_string(n));
     PileSection& section = table.section[static_cast<std::size_t>(n - 1)];
     section = PileSection{};

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "input/input_text.h"
 #include "records/pile_section.h"
 
 namespace ravok {
@@ -30,19 +31,29 @@ inline constexpr double kPerInertia = 1.0e12;
 // "length of section 2 (SECTIONS)": how a value is named in error blocks.
 std::string Section_Item(const SectionInput& in, std::string_view item);
 
-// A line holding one value (further values on it are ignored).
-bool Read_Section_Real(SectionInput& in, std::string_view item, double& value);
-bool Read_Section_Int(SectionInput& in, std::string_view item, int& value);
+// A line holding one value (further values on it are ignored): `name` is
+// its member in the JSON form, `item` its name in error blocks.
+bool Read_Section_Real(SectionInput& in, std::string_view name, std::string_view item,
+                       double& value);
+bool Read_Section_Int(SectionInput& in, std::string_view name, std::string_view item, int& value);
+// A code held in the JSON form by its name.
+bool Read_Section_Code(SectionInput& in, std::string_view name, std::string_view item,
+                       const CodeNames& codes, int& value);
 
 // A dimension, area, section modulus or moment of inertia: in SI runs the
 // value read is divided by `si_divisor`.
-bool Read_Section_Scaled(SectionInput& in, std::string_view item, double si_divisor, double& value);
-inline bool Read_Section_Dimension(SectionInput& in, std::string_view item, double& value) {
-  return Read_Section_Scaled(in, item, kPerDimension, value);
+bool Read_Section_Scaled(SectionInput& in, std::string_view name, std::string_view item,
+                         double si_divisor, double& value);
+inline bool Read_Section_Dimension(SectionInput& in, std::string_view name, std::string_view item,
+                                   double& value) {
+  return Read_Section_Scaled(in, name, item, kPerDimension, value);
 }
 
-// A count that must lie in low..high (Input Data Error 90 otherwise).
-bool Read_Section_Count(SectionInput& in, std::string_view item, int low, int high, int& value);
+// A count that must lie in low..high (Input Data Error 90 otherwise): a
+// whole number of its own (Int) or the size of the list that follows
+// (Count).
+bool Read_Section_Count(SectionInput& in, std::string_view item, int low, int high,
+                        const ValueSlot& slot);
 
 // An option text line: `raw` is the line as read (for error echoes), `text`
 // the line without leading and trailing blanks, compared exactly.
@@ -50,7 +61,12 @@ struct OptionLine {
   std::string raw;
   std::string text;
 };
-bool Read_Option_Line(SectionInput& in, std::string_view item, OptionLine& line);
+bool Read_Option_Line(SectionInput& in, std::string_view item, std::string_view name,
+                      const ChoiceList& choices, OptionLine& line);
+// A free text line (an AISC section's type or name), without leading and
+// trailing blanks.
+bool Read_Text_Item(SectionInput& in, std::string_view item, std::string_view name,
+                    std::string& text);
 
 // AISC type code, index, type text and name text, then the outside diameter
 // and wall thickness (type 12, a pipe) or the four H dimensions.

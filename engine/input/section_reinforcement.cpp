@@ -8,6 +8,8 @@
 
 #include "input/input_ranges.h"
 #include "input/input_text.h"
+#include "input/model_cursor.h"
+#include "input/model_names.h"
 #include "input/section_reading.h"
 #include "run/input_errors.h"
 #include "run/messages.h"
@@ -39,15 +41,6 @@ void Stop_Option_99(RunState& state, std::string_view report_line, const std::st
   Stop_With_Unrecognized_Line(state, Keyword_Form(raw));
 }
 
-// The texts of the option lines, in the order they are tested.
-constexpr std::string_view kContinuationTexts[] = {"No rebar",
-                                                   "Rebar Arrangement Same As Section Above",
-                                                   "Rebar Arrangement Not Same As Section Above"};
-constexpr std::string_view kLayoutTexts[] = {"Rebar in circle", "Rebar in Rectangular Layout",
-                                             "Rebar in manual layout", "Rebar in layout manual"};
-constexpr std::string_view kConfinementTexts[] = {"Unconfined Section", "Confined Section"};
-constexpr std::string_view kStrandTexts[] = {"Autoposition strands", "Manually-positioned strands"};
-
 // Error 95 on a line of the bars, the confinement or the strands: the
 // system's own line (`report_line`) first, then the numbered block with
 // `problem`, the line and what the line before it may explain.
@@ -74,15 +67,17 @@ bool Stop_Option_Text_95(SectionInput& in, std::string_view report_line, std::st
 bool Read_Concrete_Curve(SectionInput& in) {
   PileSection& s = in.section;
   if (!Read_Section_Count(in, "number of points of the concrete stress-strain curve", 2,
-                          kMaxConcreteCurvePoints, s.nConcretePoints)) {
+                          kMaxConcreteCurvePoints, Count("curve", s.nConcretePoints))) {
     return false;
   }
+  ModelScope curve(in.state, "curve", ModelShape::kArray);
   for (int i = 1; i <= s.nConcretePoints; ++i) {
+    ModelScope entry(in.state, i - 1);
     int line_number = 0;
     const auto k = static_cast<std::size_t>(i - 1);
-    if (!Read_Statement(
-            in.state, Section_Item(in, "concrete stress-strain point"),
-            {Int(line_number), Real(s.concrete_strain[k]), Real(s.concrete_stress[k])}) ||
+    if (!Read_Statement(in.state, Section_Item(in, "concrete stress-strain point"),
+                        {Numbering(line_number, i), Real("strain", s.concrete_strain[k]),
+                         Real("stress", s.concrete_stress[k])}) ||
         !Check_Quantities(in.state, {{Section_Item(in, "strain of a concrete stress-strain point"),
                                       s.concrete_strain[k], Quantity::kSigned},
                                      {Section_Item(in, "stress of a concrete stress-strain point"),
@@ -121,8 +116,8 @@ void Apply_Offset(BarTable& bars, double offset) {
 // Legs of the confinement in one direction: no more than the bars of a
 // section can hold (a count near the largest integer overflowed the sum of
 // legs in the confinement area).
-bool Read_Leg_Count(SectionInput& in, std::string_view item, int& legs) {
-  if (!Read_Section_Int(in, item, legs)) return false;
+bool Read_Leg_Count(SectionInput& in, std::string_view name, std::string_view item, int& legs) {
+  if (!Read_Section_Int(in, name, item, legs)) return false;
   if (legs >= 0 && legs <= kMaxBars) return true;
   Stop_With_Count_Error(in.state, Section_Item(in, item), legs, 0, kMaxBars);
   return false;
@@ -141,23 +136,28 @@ bool Check_Bundled_Count(SectionInput& in, std::string_view item, long long posi
 }
 
 bool Read_Bar_Material(SectionInput& in) {
-  return Read_Section_Real(in, "bar yield stress", in.section.bar_fy) &&
-         Read_Section_Real(in, "bar modulus of elasticity", in.section.bar_Es);
+  return Read_Section_Real(in, "yield_stress", "bar yield stress", in.section.bar_fy) &&
+         Read_Section_Real(in, "elastic_modulus", "bar modulus of elasticity", in.section.bar_Es);
 }
 
 bool Read_Bar_Size(SectionInput& in) {
   PileSection& s = in.section;
-  return Read_Section_Int(in, "bar designation", s.bar_designation) &&
-         Read_Section_Dimension(in, "bar diameter", s.bar_diameter) &&
-         Read_Section_Scaled(in, "bar area", kPerArea, s.bar_area) &&
-         Read_Section_Dimension(in, "concrete cover", s.cover) &&
-         Read_Section_Dimension(in, "offset of bar cage", s.offset);
+  return Read_Section_Int(in, "designation", "bar designation", s.bar_designation) &&
+         Read_Section_Dimension(in, "diameter", "bar diameter", s.bar_diameter) &&
+         Read_Section_Scaled(in, "area", "bar area", kPerArea, s.bar_area) &&
+         Read_Section_Dimension(in, "cover", "concrete cover", s.cover) &&
+         Read_Section_Dimension(in, "offset", "offset of bar cage", s.offset);
+}
+
+bool Read_Bundles(SectionInput& in) {
+  PileSection& s = in.section;
+  return Read_Section_Int(in, "bundles", "number of bundles", s.bundles) &&
+         Read_Section_Int(in, "bars_per_bundle", "bars per bundle", s.bars_per_bundle);
 }
 
 bool Read_Circle_Bars(SectionInput& in) {
   PileSection& s = in.section;
-  if (!Read_Bar_Material(in) || !Read_Section_Int(in, "number of bundles", s.bundles) ||
-      !Read_Section_Int(in, "bars per bundle", s.bars_per_bundle) || !Read_Bar_Size(in)) {
+  if (!Read_Bar_Material(in) || !Read_Bundles(in) || !Read_Bar_Size(in)) {
     return false;
   }
   if (!Check_Bundled_Count(in, "number of bars (bundles times bars per bundle)", s.bundles,
@@ -177,10 +177,11 @@ bool Read_Circle_Bars(SectionInput& in) {
 
 bool Read_Rectangular_Bars(SectionInput& in) {
   PileSection& s = in.section;
-  if (!Read_Bar_Material(in) || !Read_Section_Int(in, "number of bundles", s.bundles) ||
-      !Read_Section_Int(in, "bars per bundle", s.bars_per_bundle) ||
-      !Read_Section_Count(in, "number of bars along the width", 1, kMaxBars, s.bars_along_width) ||
-      !Read_Section_Count(in, "number of bars along the depth", 1, kMaxBars, s.bars_along_depth) ||
+  if (!Read_Bar_Material(in) || !Read_Bundles(in) ||
+      !Read_Section_Count(in, "number of bars along the width", 1, kMaxBars,
+                          Int("bars_along_width", s.bars_along_width)) ||
+      !Read_Section_Count(in, "number of bars along the depth", 1, kMaxBars,
+                          Int("bars_along_depth", s.bars_along_depth)) ||
       !Read_Bar_Size(in)) {
     return false;
   }
@@ -208,17 +209,22 @@ bool Read_Rectangular_Bars(SectionInput& in) {
 bool Read_Manual_Bars(SectionInput& in, bool with_offset) {
   PileSection& s = in.section;
   if (!Read_Bar_Material(in)) return false;
-  if (with_offset && !Read_Section_Dimension(in, "offset of bar cage", s.offset)) return false;
+  if (with_offset && !Read_Section_Dimension(in, "offset", "offset of bar cage", s.offset)) {
+    return false;
+  }
   int count = 0;
-  if (!Read_Section_Count(in, "number of bars", 0, kMaxBars, count)) return false;
+  if (!Read_Section_Count(in, "number of bars", 0, kMaxBars, Count("list", count))) return false;
   BarTable& bars = s.bars;
   bars.NumBars = 0;
+  ModelScope list(in.state, "list", ModelShape::kArray);
   for (int i = 0; i < count; ++i) {
+    ModelScope entry(in.state, i);
     const auto k = static_cast<std::size_t>(i);
     double bar_number = 0.0;
     if (!Read_Statement(in.state, Section_Item(in, "bar line"),
-                        {Real(bar_number), Int(bars.designation[k]), Real(bars.diameter[k]),
-                         Real(bars.area[k]), Real(bars.x[k]), Real(bars.y[k])}) ||
+                        {Numbering(bar_number, i + 1), Int("designation", bars.designation[k]),
+                         Real("diameter", bars.diameter[k]), Real("area", bars.area[k]),
+                         Real("x", bars.x[k]), Real("y", bars.y[k])}) ||
         !Check_Quantities(
             in.state, {{Section_Item(in, "bar diameter"), bars.diameter[k], Quantity::kPositive},
                        {Section_Item(in, "bar area"), bars.area[k], Quantity::kPositive},
@@ -240,12 +246,14 @@ bool Read_Manual_Bars(SectionInput& in, bool with_offset) {
 
 bool Read_Auto_Strands(SectionInput& in) {
   PileSection& s = in.section;
-  if (!Read_Section_Int(in, "strand type", s.strand_type)) return false;
+  if (!Read_Section_Code(in, "strand_type", "strand type", kStrandTypeNames, s.strand_type)) {
+    return false;
+  }
   if (s.strand_type < 0 || s.strand_type >= kStrandTypes) {
     Stop_With_Code_Error(in.state, Section_Item(in, "strand type"), s.strand_type, "0 to 5");
     return false;
   }
-  if (!Read_Section_Int(in, "strand size code", s.strand_size)) return false;
+  if (!Read_Section_Int(in, "size", "strand size code", s.strand_size)) return false;
   StrandProperties strand;
   if (!Find_Strand_Properties(s.strand_type, s.strand_size, in.si, strand)) {
     Stop_With_Code_Error(in.state, Section_Item(in, "strand size code"), s.strand_size,
@@ -253,11 +261,11 @@ bool Read_Auto_Strands(SectionInput& in) {
     return false;
   }
   int count = 0;
-  if (!Read_Section_Count(in, "number of strands", 0, kMaxBars, count) ||
-      !Read_Section_Real(in, "initial prestressing force", s.prestress_force) ||
-      !Read_Section_Real(in, "fraction of loss of prestress", s.prestress_loss) ||
-      !Read_Section_Dimension(in, "cover over strands", s.strand_cover) ||
-      !Read_Section_Int(in, "strand pattern", s.strand_pattern)) {
+  if (!Read_Section_Count(in, "number of strands", 0, kMaxBars, Int("count", count)) ||
+      !Read_Section_Real(in, "prestress_force", "initial prestressing force", s.prestress_force) ||
+      !Read_Section_Real(in, "prestress_loss", "fraction of loss of prestress", s.prestress_loss) ||
+      !Read_Section_Dimension(in, "cover", "cover over strands", s.strand_cover) ||
+      !Read_Section_Code(in, "pattern", "strand pattern", kStrandPatternNames, s.strand_pattern)) {
     return false;
   }
   if (s.strand_pattern < kStrandRing || s.strand_pattern > kStrandOctagonal) {
@@ -280,24 +288,29 @@ bool Read_Auto_Strands(SectionInput& in) {
 bool Read_Manual_Strands(SectionInput& in) {
   PileSection& s = in.section;
   int count = 0;
-  if (!Read_Section_Int(in, "strand type", s.strand_type)) return false;
+  if (!Read_Section_Code(in, "strand_type", "strand type", kStrandTypeNames, s.strand_type)) {
+    return false;
+  }
   if (s.strand_type < 0 || s.strand_type >= kStrandTypes) {
     Stop_With_Code_Error(in.state, Section_Item(in, "strand type"), s.strand_type, "0 to 5");
     return false;
   }
-  if (!Read_Section_Count(in, "number of strands", 0, kMaxBars, count) ||
-      !Read_Section_Real(in, "initial prestressing force", s.prestress_force) ||
-      !Read_Section_Real(in, "fraction of loss of prestress", s.prestress_loss)) {
+  if (!Read_Section_Count(in, "number of strands", 0, kMaxBars, Count("list", count)) ||
+      !Read_Section_Real(in, "prestress_force", "initial prestressing force", s.prestress_force) ||
+      !Read_Section_Real(in, "prestress_loss", "fraction of loss of prestress", s.prestress_loss)) {
     return false;
   }
   BarTable& bars = s.bars;
   bars.NumBars = 0;
+  ModelScope list(in.state, "list", ModelShape::kArray);
   for (int i = 1; i <= count; ++i) {
+    ModelScope entry(in.state, i - 1);
     const auto k = static_cast<std::size_t>(i - 1);
     int strand_number = 0;
     int size = 0;
     if (!Read_Statement(in.state, Section_Item(in, "strand line"),
-                        {Int(strand_number), Int(size), Real(bars.x[k]), Real(bars.y[k])}) ||
+                        {Numbering(strand_number, i), Int("size", size), Real("x", bars.x[k]),
+                         Real("y", bars.y[k])}) ||
         !Check_Quantities(in.state,
                           {{Section_Item(in, "strand X"), bars.x[k], Quantity::kSigned},
                            {Section_Item(in, "strand Y"), bars.y[k], Quantity::kSigned}})) {
@@ -340,34 +353,45 @@ bool Read_Manual_Layout(SectionInput& in) { return Read_Manual_Bars(in, false); 
 bool Read_Manual_Layout_With_Offset(SectionInput& in) { return Read_Manual_Bars(in, true); }
 
 constexpr LayoutRow kLayouts[] = {
-    {kLayoutTexts[0], BarLayout::kCircle, Read_Circle_Bars},
-    {kLayoutTexts[1], BarLayout::kRectangular, Read_Rectangular_Bars},
-    {kLayoutTexts[2], BarLayout::kManual, Read_Manual_Layout},
-    {kLayoutTexts[3], BarLayout::kManualWithOffset, Read_Manual_Layout_With_Offset},
+    {kBarLayoutTexts[0], BarLayout::kCircle, Read_Circle_Bars},
+    {kBarLayoutTexts[1], BarLayout::kRectangular, Read_Rectangular_Bars},
+    {kBarLayoutTexts[2], BarLayout::kManual, Read_Manual_Layout},
+    {kBarLayoutTexts[3], BarLayout::kManualWithOffset, Read_Manual_Layout_With_Offset},
 };
-static_assert(std::size(kLayouts) == std::size(kLayoutTexts), "one reader per layout text");
+static_assert(std::size(kLayouts) == std::size(kBarLayoutTexts), "one reader per layout text");
 
 }  // namespace
 
 bool Read_Section_Concrete(SectionInput& in) {
   PileSection& s = in.section;
   Message(in, "Reading concrete property data for Section ");
-  if (!Read_Section_Real(in, "concrete compressive strength", s.fc) ||
-      !Read_Section_Dimension(in, "maximum coarse aggregate size", s.aggregate_size)) {
+  ModelScope concrete(in.state, "concrete", ModelShape::kObject);
+  if (!Read_Section_Real(in, "fc", "concrete compressive strength", s.fc) ||
+      !Read_Section_Dimension(in, "aggregate_size", "maximum coarse aggregate size",
+                              s.aggregate_size)) {
     return false;
   }
   OptionLine line;
-  if (!Read_Option_Line(in, "concrete tensile strength option", line)) return false;
+  if (!Read_Option_Line(in, "concrete tensile strength option", "tensile", kTensileStrengthChoices,
+                        line)) {
+    return false;
+  }
   if (line.text == "Override concrete tensile strength") {
     s.b_OverrideTensileStrength = true;
-    if (!Read_Section_Real(in, "concrete tensile strength", s.tensile_strength)) return false;
+    if (!Read_Section_Real(in, "tensile_strength", "concrete tensile strength",
+                           s.tensile_strength)) {
+      return false;
+    }
   } else if (line.text != "Use default concrete tensile strength") {
     Stop_Option_99(in.state,
                    "INPUT ERROR - Unrecognized command for concrete tensile strength option",
                    line.raw, false);
     return false;
   }
-  if (!Read_Option_Line(in, "concrete stress-strain option", line)) return false;
+  if (!Read_Option_Line(in, "concrete stress-strain option", "stress_strain", kStressStrainChoices,
+                        line)) {
+    return false;
+  }
   if (line.text == "Input stress-strain curve for concrete") {
     s.b_InputConcreteCurve = true;
     return Read_Concrete_Curve(in);
@@ -383,8 +407,12 @@ bool Read_Section_Concrete(SectionInput& in) {
 bool Read_Section_Bars(SectionInput& in) {
   PileSection& s = in.section;
   Message(in, "Reading rebar property data for Section ");
+  ModelScope scope(in.state, "bars", ModelShape::kObject);
   OptionLine line;
-  if (!Read_Option_Line(in, "rebar continuation option", line)) return false;
+  if (!Read_Option_Line(in, "rebar continuation option", "arrangement", kBarArrangementChoices,
+                        line)) {
+    return false;
+  }
   if (line.text == "No rebar") return true;
   if (line.text == "Rebar Arrangement Same As Section Above") {
     s.b_BarsSameAsAbove = true;
@@ -393,9 +421,9 @@ bool Read_Section_Bars(SectionInput& in) {
         in,
         "INPUT ERROR - Unrecognized command for rebar continuation from section above "
         "option",
-        "rebar continuation option", line, kContinuationTexts);
+        "rebar continuation option", line, kBarArrangementTexts);
   }
-  if (!Read_Option_Line(in, "rebar layout", line)) return false;
+  if (!Read_Option_Line(in, "rebar layout", "layout", kBarLayoutChoices, line)) return false;
   for (const LayoutRow& row : kLayouts) {
     if (line.text != row.text) continue;
     s.bar_layout = row.layout;
@@ -407,43 +435,48 @@ bool Read_Section_Bars(SectionInput& in) {
   unmatched.line = Last_Line_Read(in.state);
   unmatched.what = Section_Item(in, "bar layouts");
   unmatched.unread = "no bar lines were read";
-  unmatched.texts = kLayoutTexts;
+  unmatched.texts = kBarLayoutTexts;
   return true;
 }
 
 bool Read_Section_Confinement(SectionInput& in) {
   PileSection& s = in.section;
   Message(in, "Reading confined property data for Section ");
+  ModelScope scope(in.state, "confinement", ModelShape::kObject);
   OptionLine line;
-  if (!Read_Option_Line(in, "confinement option", line)) return false;
+  if (!Read_Option_Line(in, "confinement option", "confined", kConfinementChoices, line))
+    return false;
   if (line.text == "Unconfined Section") return true;
   if (line.text != "Confined Section") {
     return Stop_Option_Text_95(in, "INPUT ERROR - Unrecognized command for confined option",
                                "confinement option", line, kConfinementTexts);
   }
   s.b_Confined = true;
-  if (!Read_Section_Int(in, "confinement type", s.confinement_type) ||
-      !Read_Section_Int(in, "confinement bar designation", s.confinement_designation) ||
-      !Read_Section_Int(in, "number of confinement bars", s.nConfinementBars)) {
+  if (!Read_Section_Int(in, "type", "confinement type", s.confinement_type) ||
+      !Read_Section_Int(in, "designation", "confinement bar designation",
+                        s.confinement_designation) ||
+      !Read_Section_Int(in, "bars", "number of confinement bars", s.nConfinementBars)) {
     return false;
   }
   if (s.bar_layout == BarLayout::kRectangular &&
-      (!Read_Leg_Count(in, "number of confinement legs along X", s.legs_x) ||
-       !Read_Leg_Count(in, "number of confinement legs along Y", s.legs_y))) {
+      (!Read_Leg_Count(in, "legs_x", "number of confinement legs along X", s.legs_x) ||
+       !Read_Leg_Count(in, "legs_y", "number of confinement legs along Y", s.legs_y))) {
     return false;
   }
-  if (!Read_Section_Real(in, "confinement bar yield stress", s.confinement_fy) ||
-      !Read_Section_Dimension(in, "confinement bar diameter", s.confinement_diameter) ||
-      !Read_Section_Scaled(in, "confinement bar area", kPerArea, s.confinement_area) ||
-      !Read_Section_Dimension(in, "confinement bar spacing", s.confinement_spacing) ||
-      !Read_Option_Line(in, "strain hardening option", line)) {
+  if (!Read_Section_Real(in, "yield_stress", "confinement bar yield stress", s.confinement_fy) ||
+      !Read_Section_Dimension(in, "diameter", "confinement bar diameter", s.confinement_diameter) ||
+      !Read_Section_Scaled(in, "area", "confinement bar area", kPerArea, s.confinement_area) ||
+      !Read_Section_Dimension(in, "spacing", "confinement bar spacing", s.confinement_spacing) ||
+      !Read_Option_Line(in, "strain hardening option", "strain_hardening", kStrainHardeningChoices,
+                        line)) {
     return false;
   }
   if (line.text != "Strain Hardening for Longitudinal Reinforcement") return true;
   s.b_StrainHardening = true;
-  if (!Read_Section_Real(in, "ratio fsu/fy", s.fsu_over_fy) ||
-      !Read_Section_Real(in, "strain at onset of strain hardening", s.strain_hardening_onset) ||
-      !Read_Section_Real(in, "ultimate strain", s.ultimate_strain)) {
+  if (!Read_Section_Real(in, "fsu_over_fy", "ratio fsu/fy", s.fsu_over_fy) ||
+      !Read_Section_Real(in, "hardening_strain", "strain at onset of strain hardening",
+                         s.strain_hardening_onset) ||
+      !Read_Section_Real(in, "ultimate_strain", "ultimate strain", s.ultimate_strain)) {
     return false;
   }
   // The hardening curve spans eps_sh..eps_su; its shape factor divides by
@@ -457,8 +490,12 @@ bool Read_Section_Confinement(SectionInput& in) {
 bool Read_Section_Strands(SectionInput& in) {
   PileSection& s = in.section;
   Message(in, "Reading prestressing strand data for Section ");
+  ModelScope scope(in.state, "strands", ModelShape::kObject);
   OptionLine line;
-  if (!Read_Option_Line(in, "strand positioning option", line)) return false;
+  if (!Read_Option_Line(in, "strand positioning option", "positioning", kStrandPositioningChoices,
+                        line)) {
+    return false;
+  }
   if (line.text == "Autoposition strands") {
     s.b_AutoStrands = true;
     return Read_Auto_Strands(in);
@@ -466,7 +503,7 @@ bool Read_Section_Strands(SectionInput& in) {
   if (line.text == "Manually-positioned strands") return Read_Manual_Strands(in);
   // No strand has been read yet when the option line is wrong.
   return Stop_Option_Text_95(in, "INPUT ERROR - Unrecognized input for strand no. 0",
-                             "strand positioning option", line, kStrandTexts);
+                             "strand positioning option", line, kStrandPositioningTexts);
 }
 
 }  // namespace ravok

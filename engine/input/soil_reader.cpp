@@ -19,6 +19,8 @@
 #include "input/input_ranges.h"
 #include "input/input_reader.h"
 #include "input/input_text.h"
+#include "input/model_cursor.h"
+#include "input/model_names.h"
 #include "model/soil_types.h"
 #include "records/soil_profile.h"
 #include "records/unit_system.h"
@@ -86,7 +88,8 @@ bool Read_Layer_Line(RunState& state, int layer) {
   double top = 0.0;
   double bottom = 0.0;
   if (!Read_Statement(state, "p-y model type, top and bottom depths of " + name + " (SOIL LAYERS)",
-                      {Int(type), Real(top), Real(bottom)})) {
+                      {Coded("model", type, kPYModelNames), Real("top/depth", top),
+                       Real("bottom/depth", bottom)})) {
     return false;
   }
   // Type 18 ("Frz Soil") is a name without a p-y model: a layer of it would
@@ -130,10 +133,12 @@ bool Read_User_Curve_Points(RunState& state, int layer, bool at_top, int count) 
   const int index = at_top ? Top_Point(layer) : Bottom_Point(layer);
   UserPYCurve& user = soil.user_curve[index];
   user.depth = at_top ? soil.XLayerTop[layer] : soil.XLayerBottom[layer];
+  ModelScope points(state, "curve", ModelShape::kArray);
   for (int i = 0; i < count; ++i) {
+    ModelScope entry(state, i);
     const std::string point = "point " + std::to_string(i + 1);
     const std::string what = "y and p of " + point + " of the " + curve;
-    if (!Read_Statement(state, what, {Real(user.y[i]), Real(user.p[i])}) ||
+    if (!Read_Statement(state, what, {Real("y", user.y[i]), Real("p", user.p[i])}) ||
         !Check_Quantity(state, what, user.y[i], Quantity::kSigned) ||
         !Check_Quantity(state, what, user.p[i], Quantity::kSigned)) {
       return false;
@@ -158,6 +163,7 @@ bool Read_User_Curve_Points(RunState& state, int layer, bool at_top, int count) 
 // One property line of a layer (the top line when `at_top`), into the
 // layer's top or bottom point.
 bool Read_Property_Line(RunState& state, int layer, bool at_top) {
+  ModelScope end(state, at_top ? "top" : "bottom", ModelShape::kObject, true);
   SoilProfile& soil = state.model.soil;
   const int type = soil.i_SoilLayer_py_Type[layer];
   SoilPoint& pt = soil.point[at_top ? Top_Point(layer) : Bottom_Point(layer)];
@@ -167,36 +173,44 @@ bool Read_Property_Line(RunState& state, int layer, bool at_top) {
   switch (type) {
     case kSoftClay:
     case kStiffClayNoWater:
-      return Read_Statement(state, what, {Real(pt.gamma), Real(pt.strength), Real(pt.eps50)});
+      return Read_Statement(
+          state, what, {Real("gamma", pt.gamma), Real("c", pt.strength), Real("eps50", pt.eps50)});
     case kSoftClayWithJ:
       return Read_Statement(state, what,
-                            {Real(pt.gamma), Real(pt.strength), Real(pt.eps50), Real(pt.J)});
+                            {Real("gamma", pt.gamma), Real("c", pt.strength),
+                             Real("eps50", pt.eps50), Real("j", pt.J)});
     case kStiffClayFreeWater:
-      return Read_Statement(state, what,
-                            {Real(pt.gamma), Real(pt.strength), Real(pt.eps50), Real(k)});
     case kStiffClayNoWaterK:
-      return Read_Statement(state, what,
-                            {Real(pt.gamma), Real(pt.strength), Real(pt.eps50), Real(k)});
+      return Read_Statement(
+          state, what,
+          {Real("gamma", pt.gamma), Real("c", pt.strength), Real("eps50", pt.eps50), Real("k", k)});
     case kSandReese:
     case kApiSand:
-      return Read_Statement(state, what, {Real(pt.gamma), Real(pt.phi), Real(k)});
+      return Read_Statement(state, what,
+                            {Real("gamma", pt.gamma), Real("phi", pt.phi), Real("k", k)});
     case kLiquefiedSand:
-      return Read_Statement(state, what, {Real(pt.gamma)});
+      return Read_Statement(state, what, {Real("gamma", pt.gamma)});
     case kHybridLiquefiedSand:
       return Read_Statement(
-          state, what, {Real(pt.gamma), Real(pt.SPT), Real(pt.residual_strength), Real(pt.eps50)});
+          state, what,
+          {Real("gamma", pt.gamma), Real("n1_60cs", pt.SPT),
+           Real("residual_strength", pt.residual_strength), Real("eps50", pt.eps50)});
     case kWeakRock:
       // The initial modulus of the rock is kept where the other models keep
       // their subgrade modulus k.
       return Read_Statement(
-          state, what, {Real(pt.gamma), Real(pt.strength), Real(k), Real(pt.RQD), Real(pt.k_rm)});
+          state, what,
+          {Real("gamma", pt.gamma), Real("qu", pt.strength), Real("initial_modulus", k),
+           Real("rqd", pt.RQD), Real("krm", pt.k_rm)});
     case kVuggyLimestone:
-      return Read_Statement(state, what, {Real(pt.gamma), Real(pt.strength)});
+      return Read_Statement(state, what, {Real("gamma", pt.gamma), Real("qu", pt.strength)});
     case kPiedmont: {
       int test = 0;
       if (!Read_Statement(state, what,
-                          {Real(pt.gamma), Int(test), Real(pt.SPT), Real(pt.cone_tip),
-                           Real(pt.dilatometer), Real(pt.pressuremeter)})) {
+                          {Real("gamma", pt.gamma), Coded("test", test, kPiedmontTestNames),
+                           Real("n60", pt.SPT), Real("qc", pt.cone_tip),
+                           Real("dilatometer_modulus", pt.dilatometer),
+                           Real("pressuremeter_modulus", pt.pressuremeter)})) {
         return false;
       }
       // One test type per layer: the bottom line's replaces the top line's.
@@ -207,8 +221,10 @@ bool Read_Property_Line(RunState& state, int layer, bool at_top) {
     }
     case kMassiveRock: {
       if (!Read_Statement(state, what,
-                          {Real(pt.gamma), Real(pt.qu_rock), Int(pt.rock_type), Real(pt.poisson),
-                           Real(pt.GSI), Real(pt.intact_modulus), Real(pt.rock_mass_modulus)})) {
+                          {Real("gamma", pt.gamma), Real("qu", pt.qu_rock),
+                           Int("rock_type", pt.rock_type), Real("poisson", pt.poisson),
+                           Real("gsi", pt.GSI), Real("intact_modulus", pt.intact_modulus),
+                           Real("rock_mass_modulus", pt.rock_mass_modulus)})) {
         return false;
       }
       // The rock type and GSI describe the whole layer: those of the top
@@ -238,15 +254,17 @@ bool Read_Property_Line(RunState& state, int layer, bool at_top) {
       return true;
     }
     case kLoess:
-      return Read_Statement(state, what, {Real(pt.gamma), Real(pt.cone_tip)});
+      return Read_Statement(state, what, {Real("gamma", pt.gamma), Real("qc", pt.cone_tip)});
     case kCementedSilt:
-      return Read_Statement(
-          state, what, {Real(pt.gamma), Real(pt.strength), Real(pt.phi), Real(pt.eps50), Real(k)});
+      return Read_Statement(state, what,
+                            {Real("gamma", pt.gamma), Real("c", pt.strength), Real("phi", pt.phi),
+                             Real("eps50", pt.eps50), Real("k", k)});
     case kElasticSubgrade:
-      return Read_Statement(state, what, {Real(pt.gamma), Real(pt.elastic_subgrade)});
+      return Read_Statement(
+          state, what, {Real("gamma", pt.gamma), Real("subgrade_modulus", pt.elastic_subgrade)});
     case kUserPYCurves: {
       int count = 0;
-      if (!Read_Statement(state, what, {Real(pt.gamma), Int(count)}) ||
+      if (!Read_Statement(state, what, {Real("gamma", pt.gamma), Count("curve", count)}) ||
           !Check_Soil_Property_Line(state, layer, at_top)) {
         return false;
       }
@@ -269,7 +287,9 @@ void Read_Soil_Layers(RunState& state) {
   if (soil.i_Number_of_Layers > 0) soil = SoilProfile{};
 
   int count = 0;
-  if (!Read_Statement(state, "number of soil layers (SOIL LAYERS)", {Int(count)})) return;
+  if (!Read_Statement(state, "number of soil layers (SOIL LAYERS)", {Count("layers", count)})) {
+    return;
+  }
   // A full analysis needs soil around the pile; the bending properties alone
   // need none.
   const int fewest = state.model.options.i_Analysis_Type == 3 ? 1 : 0;
@@ -278,7 +298,9 @@ void Read_Soil_Layers(RunState& state) {
     return;
   }
 
+  ModelScope layers(state, "layers", ModelShape::kArray);
   for (int layer = 0; layer < count; ++layer) {
+    ModelScope entry(state, layer);
     if (!Read_Layer_Line(state, layer)) return;
     // Count the layer before its property lines, so that whatever was stored
     // of it is in the table if a property line fails.

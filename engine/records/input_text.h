@@ -13,6 +13,10 @@
 
 namespace ravok {
 
+// The JSON form of the input, while the reader records it from the text or
+// writes the text from it (input/model_cursor.h); opaque here.
+struct ModelCursor;
+
 // The statement read last: the lines it took and the line each of its
 // values came from, so that an error on one of its values can name the line
 // the value was taken from and quote the statement's own first line.
@@ -53,6 +57,18 @@ struct InputText {
   std::size_t bytes_read = 0;  // bytes taken as lines, line feeds included
   std::size_t max_bytes = 0;
   bool too_large = false;  // the input ran past max_bytes
+
+  // The JSON model the reader records or reads, when it does (none for an
+  // ordinary run of a keyword text).
+  ModelCursor* model = nullptr;
+  // For lines written from a JSON model: the JSON path (RFC 6901 pointer)
+  // each line was written from, parallel to `lines` ("/layers/0/top" for a
+  // property line, "/options/increments" for a one-value line).
+  std::vector<std::string> line_paths;
+  // While a JSON model is read: the path of the member being read, which
+  // the input error blocks name.
+  std::string model_path;
+
   StatementLines statement;
   UnmatchedText unmatched;
 };

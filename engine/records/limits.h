@@ -74,6 +74,17 @@ inline constexpr int kMaxPYNodeWarnings = 4;
 inline constexpr int kMinIterations = 30;
 inline constexpr int kMaxIterations = 1000;
 
+// Convergence tolerance accepted in the options section: in inches (US
+// customary) and in metres (SI).
+inline constexpr double kMinToleranceInches = 1.0e-10;
+inline constexpr double kMaxToleranceInches = 0.1;
+inline constexpr double kMinToleranceMetres = 2.5e-12;
+inline constexpr double kMaxToleranceMetres = 0.00254;
+
+// Number of cycles of cyclic loading accepted by the echo's check.
+inline constexpr int kMinCycles = 2;
+inline constexpr int kMaxCycles = 5000;
+
 // Lines of the input data file and names of files are read up to this many
 // characters.
 inline constexpr int kMaxLineLength = 256;

@@ -15,8 +15,6 @@ namespace ravok {
 
 namespace {
 
-constexpr int kMinCycles = 2;
-constexpr int kMaxCycles = 5000;
 constexpr int kThrustColumn = 67;  // first column of "Axial Thrust"
 
 void Distributed_Table(RunState& state, const DistributedLoadProfile& profile) {

@@ -13,6 +13,17 @@
 //   92  a value outside its valid range (lengths, depths, dimensions)
 //   93  an input curve that cannot be used (too few points, not increasing)
 //   57  a section kind that this engine cannot analyse (micropile)
+// The JSON form of the input (input/model_cursor.h):
+//   37  the JSON input does not parse (line and column named)
+//   38  a member of the JSON input of the wrong JSON type, or a number that
+//       is not a whole number where one is needed
+//   39  a member the input needs is missing from the JSON input
+//   40  a member of the JSON input that the reader does not read (an
+//       unknown name, or one that the options, kind or model do not use)
+//   41  a text of the JSON input that is none of the names allowed
+//   42  a text that cannot be one line of the keyword text (a line break,
+//       more than 256 characters), or a text line of the keyword text that
+//       is not UTF-8 (JSON holds UTF-8 text)
 #pragma once
 
 #include <cstddef>
@@ -34,6 +45,12 @@ inline constexpr int kInputErrorCode = 91;
 inline constexpr int kInputErrorRange = 92;
 inline constexpr int kInputErrorCurve = 93;
 inline constexpr int kInputErrorUnsupportedKind = 57;
+inline constexpr int kInputErrorJsonSyntax = 37;
+inline constexpr int kInputErrorJsonType = 38;
+inline constexpr int kInputErrorJsonMissing = 39;
+inline constexpr int kInputErrorJsonUnknown = 40;
+inline constexpr int kInputErrorJsonName = 41;
+inline constexpr int kInputErrorJsonText = 42;
 
 // Two layer depths read as one boundary when they differ by at most this
 // fraction of the depth (at least of one foot or meter): a rounding of the

@@ -46,6 +46,10 @@ void Stop_With_Error(RunState& state, std::string_view code_text, int number) {
 }
 
 void Stop_With_Input_Error(RunState& state, int error_number) {
+  // An input read from its JSON form names the member the error concerns.
+  if (!state.input.model_path.empty()) {
+    Write_Lines_To_Both(state, {"JSON input: " + state.input.model_path, ""});
+  }
   Stop_With_Error(state, Error_Code_Text("INP", error_number), 100 + error_number);
 }
 

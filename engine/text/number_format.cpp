@@ -149,6 +149,18 @@ int Exp_Direct(char* out, double value, int width, int decimals) {
 
 }  // namespace
 
+int Shortest_Real_Chars(char* out, double value) {
+  // to_chars without a format gives the shortest form that round-trips,
+  // fixed or exponent, whichever is shorter; 24 characters hold any double.
+  const auto result = compat::to_chars(out, out + kShortestRealChars, value);
+  return static_cast<int>(result.ptr - out);
+}
+
+std::string Format_Shortest_Real(double value) {
+  char text[kShortestRealChars];
+  return std::string(text, static_cast<std::size_t>(Shortest_Real_Chars(text, value)));
+}
+
 int Int_Chars(char* out, long long value, int width) {
   char buffer[24];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);

@@ -66,6 +66,15 @@ std::string Format_Number_Cell(double value, int width);
 // The 12-character cell used for the y and p columns of p-y curve tables.
 std::string Format_Pair_Cell(double value);
 
+// The shortest decimal form of a finite double that reads back to the same
+// double ("0.1", "2.54e-07", "100", "-0"): how the canonical keyword text
+// writes real values. Written straight into `out`, which holds at least
+// kShortestRealChars characters; returns the number written. Not for NaN or
+// infinity (the reader accepts neither).
+inline constexpr int kShortestRealChars = 32;
+int Shortest_Real_Chars(char* out, double value);
+std::string Format_Shortest_Real(double value);
+
 // Replaces every decimal point of a formatted number by a comma.
 void Use_Decimal_Comma(std::string& text);
 void Use_Decimal_Comma(NumberText& text);

@@ -5,7 +5,8 @@ font from outside, nothing fetched from the network.
 
 The figures come from the plot output file. The run status, the warnings,
 the depths of the maxima, the exact slopes and the ground surface come from
-the JSON results file beside it (STEM.json) when there is one; without it
+the JSON results file beside it (STEM.json, or STEM.results.json for the
+run of a JSON input) when there is one; without it
 the status lines are taken from the runtime message file (STEM.msg), the
 slope is the central difference of the deflections and the ground surface
 is where the soil reaction first differs from zero.
@@ -19,6 +20,7 @@ status when the files beside it tell it.
 from __future__ import annotations
 
 import html
+import json
 import re
 from pathlib import Path
 
@@ -226,6 +228,30 @@ figure svg { max-width: 100%; height: auto; }
 """
 
 
+def _is_input_model(path: Path) -> bool:
+    """Whether a JSON file is the JSON form of an input data file (its format
+    tag RAVOKP10, docs/input-model.md) rather than a results file."""
+    try:
+        with open(path, encoding="utf-8") as file:
+            document = json.load(file)
+    except (OSError, ValueError):
+        return False
+    return isinstance(document, dict) and document.get("format") == "RAVOKP10"
+
+
+def _results_beside(plot_path: Path):
+    """The JSON results file of the run beside its plot file, or None:
+    STEM.results.json (the run of a JSON input, which is STEM.json itself),
+    else STEM.json unless it is that input."""
+    results_path = plot_path.with_name(plot_path.stem + ".results.json")
+    if results_path.is_file():
+        return read_json(results_path)
+    json_path = plot_path.with_suffix(".json")
+    if json_path.is_file() and not _is_input_model(json_path):
+        return read_json(json_path)
+    return None
+
+
 def write_results_page(plot_path, out_dir=None) -> Path:
     """Draws the figures of the run whose plot output file is `plot_path`
     into `out_dir` (default: the plot file's folder) and returns the path
@@ -233,8 +259,7 @@ def write_results_page(plot_path, out_dir=None) -> Path:
     plot_path = Path(plot_path)
     out = Path(out_dir) if out_dir is not None else plot_path.parent
     plot = read_plot_file(plot_path)
-    json_path = plot_path.with_suffix(".json")
-    results = read_json(json_path) if json_path.is_file() else None
+    results = _results_beside(plot_path)
     _check_complete(plot_path, plot, results)
     out.mkdir(parents=True, exist_ok=True)
 

@@ -4,11 +4,14 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "input/input_reader.h"
 #include "input/input_text.h"
 #include "input/input_units.h"
+#include "input/model_conversion.h"
+#include "input_conversion.h"
 #include "ravok_core.h"
 #include "report/input_echo.h"
 #include "run/run_state.h"
@@ -69,6 +72,40 @@ int Read_Input_For_Fuzzing(const std::uint8_t* data, std::size_t size) {
   Close_Output(state->messages);
   Close_Output(state->plot);
   return state->i_Error_Code;
+}
+
+std::string Convert_Input_For_Fuzzing(const std::uint8_t* data, std::size_t size) {
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  std::string model;
+  if (Is_Json_Model(input.substr(0, input.find('\n')))) {
+    model = std::string(input);
+  } else {
+    const InputConversion recorded = Convert_Input_To_Model(input);
+    if (recorded.status != 0) return "";
+    model = recorded.output;
+  }
+  const InputConversion written = Convert_Model_To_Input(model);
+  if (written.status != 0) return "";
+  const std::string& text = written.output;
+  // The reader's checks ran on the model: the text written from it reads
+  // as it is (the echo may still refuse it, as it would the same text).
+  auto state = std::make_unique<RunState>();
+  Open_Memory_Output(state->report, "report", false);
+  Open_Memory_Output(state->messages, "messages", false);
+  Load_Input_Text(state->input, text);
+  state->input.next = 1;
+  Read_Input_Data(*state);
+  if (state->i_Error_Code != 0) {
+    Close_Output(state->report);
+    return "the written text does not read:\n" + state->report.text;
+  }
+  const InputConversion again = Convert_Input_To_Model(text);
+  if (again.status != 0) return "the written text records no model: " + again.report;
+  const InputConversion rewritten = Convert_Model_To_Input(again.output);
+  if (rewritten.status != 0 || rewritten.output != text) {
+    return "the model recorded from the written text writes another text";
+  }
+  return "";
 }
 
 WholeRunOutcome Run_Whole_Input_For_Fuzzing(const std::uint8_t* data, std::size_t size,

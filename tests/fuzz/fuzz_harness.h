@@ -1,6 +1,6 @@
-// Runs input texts with all output discarded or kept in a scratch folder.
-// Shared by the fuzz targets and the test that replays the inputs the
-// fuzzers once found faults with.
+// Runs input texts with all output discarded or kept in a scratch folder,
+// and the conversions of the input's JSON form. Shared by the fuzz targets
+// and the test that replays the inputs the fuzzers once found faults with.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +12,13 @@ namespace ravok::test {
 // The input reader, the report header and the unit conversion alone.
 // Returns the run status after reading (0 when the input was accepted).
 int Read_Input_For_Fuzzing(const std::uint8_t* data, std::size_t size);
+
+// The input as data: a JSON model (data starting with "{") or a keyword
+// text converted to the other form and back. Whenever a model converts to
+// text, that text must read without error and must record the model it was
+// written from, and the text written from that model must be the same text.
+// Returns an empty text when this holds, else what failed.
+std::string Convert_Input_For_Fuzzing(const std::uint8_t* data, std::size_t size);
 
 // Inputs whose analysis would take long are only read: at most this many
 // pile increments and iterations per load case keep one run within a few

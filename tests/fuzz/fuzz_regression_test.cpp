@@ -29,6 +29,8 @@ TEST(FuzzRegressions, EveryStoredInputIsHandled) {
     const WholeRunOutcome run = Run_Whole_Input_For_Fuzzing(data, contents.size(), dir.path());
     EXPECT_TRUE(Is_Input_Status(run.status)) << run.status << "\n" << run.report;
     EXPECT_FALSE(run.non_finite_shown) << run.status << "\n" << run.report;
+    const std::string problem = Convert_Input_For_Fuzzing(data, contents.size());
+    EXPECT_EQ(problem, "") << entry.path();
   }
 }
 

@@ -80,18 +80,19 @@ TEST_F(StatementTest, SeparatorsContinuationAndLeftovers) {
   ReadResult result = Read("0.5,10 ,  2\n1 2\n3 4 5 6\n'quoted text' -1.5D+02\n");
   RunState& state = *result.state;
   double a = 0, b = 0, c = 0;
-  ASSERT_TRUE(Read_Statement(state, "three values", {Real(a), Real(b), Real(c)}));
+  ASSERT_TRUE(Read_Statement(state, "three values", {Real("a", a), Real("b", b), Real("c", c)}));
   EXPECT_DOUBLE_EQ(a, 0.5);
   EXPECT_DOUBLE_EQ(b, 10.0);
   EXPECT_DOUBLE_EQ(c, 2.0);
   // A statement continues on the next line when it needs more values; the
   // values left on its last line are ignored.
   int i1 = 0, i2 = 0, i3 = 0;
-  ASSERT_TRUE(Read_Statement(state, "three integers", {Int(i1), Int(i2), Int(i3)}));
+  ASSERT_TRUE(
+      Read_Statement(state, "three integers", {Int("i1", i1), Int("i2", i2), Int("i3", i3)}));
   EXPECT_EQ(i1 * 100 + i2 * 10 + i3, 123);
   std::string text;
   double d = 0;
-  ASSERT_TRUE(Read_Statement(state, "text and number", {Text(text), Real(d)}));
+  ASSERT_TRUE(Read_Statement(state, "text and number", {Text("text", text), Real("d", d)}));
   EXPECT_EQ(text, "quoted text");
   EXPECT_DOUBLE_EQ(d, -150.0);
 }
@@ -115,9 +116,9 @@ TEST_F(StatementTest, ValuesThatCannotBeReadAreError33) {
     ReadResult result = Read(c.line);
     double real1 = 0, real2 = 0;
     int whole = 0;
-    const bool ok = c.integer
-                        ? Read_Statement(*result.state, "a count", {Int(whole)})
-                        : Read_Statement(*result.state, "two values", {Real(real1), Real(real2)});
+    const bool ok = c.integer ? Read_Statement(*result.state, "a count", {Int("whole", whole)})
+                              : Read_Statement(*result.state, "two values",
+                                               {Real("real1", real1), Real("real2", real2)});
     EXPECT_FALSE(ok) << c.line;
     EXPECT_EQ(result.state->i_Error_Code, 133) << c.line;
   }
@@ -126,7 +127,8 @@ TEST_F(StatementTest, ValuesThatCannotBeReadAreError33) {
 TEST_F(StatementTest, EndOfFileInsideAStatementIsError32) {
   ReadResult result = Read("1 2\n");
   double a = 0, b = 0, c = 0;
-  EXPECT_FALSE(Read_Statement(*result.state, "three values", {Real(a), Real(b), Real(c)}));
+  EXPECT_FALSE(
+      Read_Statement(*result.state, "three values", {Real("a", a), Real("b", b), Real("c", c)}));
   EXPECT_EQ(result.state->i_Error_Code, 132);
 }
 

@@ -158,3 +158,20 @@ def test_without_the_json_file_the_message_file_gives_the_status(ravok_cli, tmp_
     page = write_results_page(plot, tmp_path / "page").read_text()
     assert "The analysis ended normally." in page
     assert figure_ids(page) == ["pile-response", "py-curves", "section-1"]
+
+
+def test_a_json_input_beside_the_plot_file_is_not_taken_for_the_results(ravok_cli, tmp_path):
+    """The run of pile.json writes pile.results.json: the page takes the
+    run status from it, never from the input model pile.json."""
+    run = tmp_path / "run"
+    run.mkdir()
+    model = run / "pile.json"
+    subprocess.run([str(ravok_cli), "input", "to-json", str(EXAMPLE), "-o", str(model)],
+                   check=True, timeout=60)
+    done = subprocess.run([str(ravok_cli), "run", str(model), "--json"], capture_output=True,
+                          text=True, timeout=120)
+    assert done.returncode == 0, done.stdout + done.stderr
+    assert (run / "pile.results.json").exists()
+    page = write_results_page(run / "pile.plt", tmp_path / "page").read_text()
+    assert "Run status 0: The analysis ended normally." in page
+    assert "<title>Ravok results: pile.json</title>" in page

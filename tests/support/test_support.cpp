@@ -1,6 +1,7 @@
 #include "support/test_support.h"
 
 #include <unistd.h>
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
@@ -53,6 +54,17 @@ void Write_File(const std::string& path, const std::string& contents) {
 }
 
 bool File_Exists(const std::string& path) { return fs::exists(path); }
+
+std::vector<std::string> Model_Test_Inputs() {
+  std::vector<std::string> inputs;
+  for (const char* folder : {"examples", "tests/golden", "tests/input/model-corpus"}) {
+    for (const auto& entry : fs::directory_iterator(fs::path(RAVOK_SOURCE_DIR) / folder)) {
+      if (entry.path().extension() == ".dat") inputs.push_back(entry.path().string());
+    }
+  }
+  std::sort(inputs.begin(), inputs.end());
+  return inputs;
+}
 
 RunEnvironment Fixed_Environment(const std::string& directory) {
   RunEnvironment environment;

@@ -75,6 +75,10 @@ ReadResult Read_Input(const std::string& input, int iunits_hint = 0);
 // units, followed by `body` and "END".
 std::string Input_With(const std::string& body, bool si = false);
 
+// Every example, golden input and input of the model corpus
+// (tests/input/model-corpus): the inputs the JSON form is tested on.
+std::vector<std::string> Model_Test_Inputs();
+
 // The first line where two texts differ, for a failure message.
 std::string First_Difference(const std::string& expected, const std::string& actual);
 
